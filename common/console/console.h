@@ -1,0 +1,79 @@
+#pragma once
+// The console shared by lattice and lexedit: keys, answer letters, the bell,
+// waits, the message file and its rendering, prompts and line input.
+// One Console per program, owned by its entry point and passed by reference.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/keyboard.h"
+#include "platform/screen.h"
+
+namespace console {
+
+// The figures in which the two programs differ.
+struct Figures {
+  int firstMessage = 32;        // message number range
+  int lastMessage = 230;
+  std::size_t loadBuffer = 14000;  // a message file must be smaller
+  int keyLetterCount = 16;
+  int abortKeyLetter = 16;      // key letter copied into the abort letter
+  bool useMouse = true;         // lattice only
+  bool trackLastKey = true;     // lattice only: last key and 300 ms repeat
+  bool restoreColorAtEnd = true;  // normal colour set again after a message
+  bool typeahead = true;        // lattice only
+};
+
+Figures LatticeFigures();
+Figures LexeditFigures();
+
+struct Colors {
+  int normal = 15;
+  int initialLetter = 9;
+  int quoted = 1;
+  int background = 0;
+  int highlight = 2;
+};
+
+struct MessageFile {
+  std::string buffer;           // file bytes followed by the end marker
+  std::vector<std::size_t> table;  // per number: position of its text, 0 = absent
+};
+
+struct Console {
+  Console(platform::Screen& s, platform::Keyboard& k, platform::Clock& c, Figures f)
+      : screen(s), keyboard(k), clock(c), figures(f) {}
+
+  platform::Screen& screen;
+  platform::Keyboard& keyboard;
+  platform::Clock& clock;
+  Figures figures;
+
+  bool sound = true;
+  std::string pressKeyText = "Taste dr\x81" "cken...";
+  unsigned char yesLetter = 'J';
+  unsigned char noLetter = 'N';
+  unsigned char abortLetter = 'A';
+  unsigned char lastLetter = 0;
+  bool extended = false;
+  int lastKey = -1;
+  bool mousePresent = false;
+  std::string keyLetters;       // 16 (lattice) or 15 (lexedit) letters
+  std::string typeahead;        // lattice: keys given with /T:
+  Colors colors;
+  MessageFile messages;
+  std::string messageText;      // the message text buffer
+
+  // Upper-casing of read letter and read command key; lattice routes it
+  // through its letter conversion table, lexedit through its capitals table.
+  std::function<unsigned char(unsigned char)> upperCase;
+  // First character of the to-ASCII form (ask yes/no with typeahead).
+  std::function<unsigned char(unsigned char)> toAsciiFirst;
+};
+
+// Key letter n (1-based); a blank when the text is shorter.
+unsigned char KeyLetter(const Console& c, int n);
+
+}  // namespace console

@@ -1,0 +1,86 @@
+#pragma once
+// The disk behind a small interface. Names given to it are DOS names
+// ("C:\CW\LEXICONA.DAT", "grids/x.rtl"): "\" and "/" both separate
+// directories, an existing file is found without regard to case, and a drive
+// prefix is mapped by DosPathMapper. Results are DOS error codes (0 = ok).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+namespace doserr {
+constexpr int kFileNotFound = 2;
+constexpr int kPathNotFound = 3;
+constexpr int kAccessDenied = 5;
+constexpr int kInvalidHandle = 6;
+constexpr int kWriteFault = 29;
+constexpr int kReadFault = 30;
+constexpr int kDiskFull = 101;  // as the old runtime reported a full disk
+}  // namespace doserr
+
+class InputFile {
+ public:
+  virtual ~InputFile() = default;
+  // Reads up to `size` bytes; returns the count, 0 at the end, -1 on error.
+  virtual long Read(char* buffer, long size) = 0;
+  virtual int Close() = 0;
+};
+
+class OutputFile {
+ public:
+  virtual ~OutputFile() = default;
+  virtual int Write(std::string_view bytes) = 0;
+  // Makes everything written so far durable (fsync on a real disk).
+  virtual int Sync() = 0;
+  virtual int Close() = 0;
+};
+
+struct DirEntry {
+  std::string name;  // as stored on disk
+  bool directory = false;
+};
+
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+  virtual std::unique_ptr<InputFile> OpenRead(std::string_view name, int* error) = 0;
+  // Creates or truncates the file.
+  virtual std::unique_ptr<OutputFile> Create(std::string_view name, int* error) = 0;
+  virtual std::unique_ptr<OutputFile> Append(std::string_view name, int* error) = 0;
+  virtual int Remove(std::string_view name) = 0;
+  // Renames `from` to `to`, replacing `to` in one atomic step if it exists.
+  virtual int Rename(std::string_view from, std::string_view to) = 0;
+  virtual bool Exists(std::string_view name) = 0;
+  // Entries matching a pattern whose last component may hold "*" and "?"
+  // (matched without regard to case, "*.*" matching every name).
+  virtual std::vector<DirEntry> List(std::string_view pattern) = 0;
+};
+
+// Reads lines ended by CR LF, LF or CR from an InputFile.
+class LineReader {
+ public:
+  explicit LineReader(InputFile& file) : file_(file) {}
+  // Reads the next line without its end; keeps at most maxLength bytes and
+  // skips the rest (sets *cut). False at the end of the file or on error.
+  bool ReadLine(std::string& line, std::size_t maxLength = 255, bool* cut = nullptr);
+  bool Failed() const { return failed_; }
+  bool AtEnd();
+
+ private:
+  bool Fill();
+  InputFile& file_;
+  char buffer_[65536];
+  long size_ = 0;
+  long pos_ = 0;
+  bool failed_ = false;
+  bool eof_ = false;
+};
+
+// Reads a whole file into memory (at most `limit` bytes; more sets *cut).
+int ReadWholeFile(FileSystem& fs, std::string_view name, std::string& content,
+                  std::size_t limit = SIZE_MAX, bool* cut = nullptr);
+
+}  // namespace platform
