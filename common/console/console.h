@@ -76,4 +76,11 @@ struct Console {
 // Key letter n (1-based); a blank when the text is shorter.
 unsigned char KeyLetter(const Console& c, int n);
 
+// Plain output at the cursor in the current colour.
+void Write(Console& c, std::string_view text);
+void WriteLine(Console& c, std::string_view text);  // text, then end the line
+void EndLine(Console& c);
+// The bell, when sound is on.
+void Beep(Console& c);
+
 }  // namespace console
