@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Builds what is out of date and starts a program of the suite in the
+# per-user work directory, which is created from the shipped defaults on
+# first run and kept afterwards.
+#
+#   ./run.sh [--english] [lattice ARGS | lexedit ARGS | lexsort ARGS]
+set -euo pipefail
+src="$(cd "$(dirname "$0")" && pwd)"
+"$src/tools/setup/deps.sh" >&2
+
+language=de
+if [ "${1:-}" = "--english" ] || [ "${1:-}" = "--en" ]; then language=en; shift; fi
+program=lattice
+case "${1:-}" in lattice|lexedit|lexsort) program=$1; shift ;; esac
+
+build="$src/build"
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" >/dev/null
+
+base="${XDG_DATA_HOME:-$HOME/.local/share}/lattice"
+work="$base"
+[ "$language" = en ] && work="$base/en"
+"$src/tools/setup/workdir.sh" "$build/data" "$language" "$work"
+
+cd "$work"
+exec "$build/bin/$program" "$@"
