@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <random>
 
+#include "platform/clock.h"
+
 namespace platform {
 
 class Random {
@@ -19,5 +21,8 @@ class Random {
  private:
   std::mt19937_64 engine_;
 };
+
+// The generator a program starts with: seeded from the clock.
+inline Random RandomFromClock(Clock& clock) { return Random(clock.NowMilliseconds()); }
 
 }  // namespace platform

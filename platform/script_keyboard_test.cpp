@@ -1,0 +1,84 @@
+#include "platform/script_keyboard.h"
+
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+TEST(ScriptKeyboard, DeliversKeysInScriptOrder) {
+  ScriptKeyboard keyboard;
+  keyboard.PushText("a\x81");
+  keyboard.PushExtended(scan::F1);
+  keyboard.PushKey(13);
+  EXPECT_TRUE(keyboard.KeyPressed());
+  EXPECT_EQ(keyboard.ReadKey(), (Key{'a', false}));
+  EXPECT_EQ(keyboard.ReadKey(), (Key{0x81, false}));
+  EXPECT_EQ(keyboard.ReadKey(), (Key{scan::F1, true}));
+  EXPECT_EQ(keyboard.ReadKey(), (Key{13, false}));
+  EXPECT_TRUE(keyboard.Exhausted());
+  EXPECT_FALSE(keyboard.KeyPressed());
+}
+
+TEST(ScriptKeyboard, IdlePollsHideTheNextKeyFromKeyPressedOnly) {
+  ScriptKeyboard keyboard;
+  keyboard.PushIdle(2);
+  keyboard.PushText("x");
+  EXPECT_FALSE(keyboard.KeyPressed());
+  EXPECT_FALSE(keyboard.KeyPressed());
+  EXPECT_TRUE(keyboard.KeyPressed());
+
+  keyboard.PushIdle(5);
+  keyboard.PushText("y");
+  EXPECT_EQ(keyboard.ReadKey().code, 'x');
+  EXPECT_EQ(keyboard.ReadKey().code, 'y');  // a blocking read waits the idle time out
+}
+
+TEST(ScriptKeyboard, AnswersEscapeAfterTheScriptThenAborts) {
+  ScriptKeyboard keyboard;
+  keyboard.SetReadsPastEnd(3);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(keyboard.ReadKey(), (Key{27, false}));
+  EXPECT_EQ(keyboard.ReadsPastEnd(), 3);
+  EXPECT_DEATH(keyboard.ReadKey(), "script ran out");
+}
+
+TEST(ScriptKeyboard, MouseIsAbsentUnlessEnabled) {
+  ScriptKeyboard keyboard;
+  EXPECT_FALSE(keyboard.MousePresent());
+  ScriptKeyboard withMouse(true);
+  EXPECT_TRUE(withMouse.MousePresent());
+}
+
+TEST(ScriptKeyboard, MouseEventsMoveFromThePlacedPointer) {
+  ScriptKeyboard keyboard(true);
+  keyboard.PushMouseMove(8, 0);
+  keyboard.PushMouseButtons(1);
+  keyboard.PushMouseButtons(0);
+  keyboard.PushText("k");
+  keyboard.PlaceMouse(319, 95);
+
+  EXPECT_FALSE(keyboard.KeyPressed());  // a mouse event is in front
+  MouseState state = keyboard.ReadMouse();  // move and press: one reading
+  EXPECT_EQ(state.x, 327);
+  EXPECT_EQ(state.y, 95);
+  EXPECT_EQ(state.buttons, 1);
+  state = keyboard.ReadMouse();
+  EXPECT_EQ(state.buttons, 0);
+  EXPECT_TRUE(keyboard.KeyPressed());
+  state = keyboard.ReadMouse();  // a key in front: nothing changes
+  EXPECT_EQ(state.x, 327);
+  EXPECT_EQ(keyboard.ReadKey().code, 'k');
+}
+
+TEST(ScriptKeyboard, MouseStaysOnTheScreenAndHoldsRightButtonPastTheEnd) {
+  ScriptKeyboard keyboard(true);
+  keyboard.PushMouseState(MouseState{0, 700, -3});
+  MouseState state = keyboard.ReadMouse();
+  EXPECT_EQ(state.x, 639);
+  EXPECT_EQ(state.y, 0);
+  state = keyboard.ReadMouse();
+  EXPECT_EQ(state.buttons, 2);
+  EXPECT_EQ(keyboard.ReadsPastEnd(), 1);
+}
+
+}  // namespace
+}  // namespace platform
