@@ -13,6 +13,14 @@
 
 namespace console {
 
+struct Colors {
+  int normal = 15;
+  int initialLetter = 9;
+  int quoted = 1;
+  int background = 0;
+  int highlight = 2;
+};
+
 // The figures in which the two programs differ.
 struct Figures {
   int firstMessage = 32;        // message number range
@@ -24,18 +32,12 @@ struct Figures {
   bool trackLastKey = true;     // lattice only: last key and 300 ms repeat
   bool restoreColorAtEnd = true;  // normal colour set again after a message
   bool typeahead = true;        // lattice only
+  std::string keyLetters = "JNWSVZKVELKZZSIA";  // before the message file's
+  Colors colors;                // colours the console starts with
 };
 
 Figures LatticeFigures();
 Figures LexeditFigures();
-
-struct Colors {
-  int normal = 15;
-  int initialLetter = 9;
-  int quoted = 1;
-  int background = 0;
-  int highlight = 2;
-};
 
 struct MessageFile {
   std::string buffer;           // file bytes followed by the end marker
@@ -44,7 +46,8 @@ struct MessageFile {
 
 struct Console {
   Console(platform::Screen& s, platform::Keyboard& k, platform::Clock& c, Figures f)
-      : screen(s), keyboard(k), clock(c), figures(f) {}
+      : screen(s), keyboard(k), clock(c), figures(f), keyLetters(f.keyLetters),
+        colors(f.colors) {}
 
   platform::Screen& screen;
   platform::Keyboard& keyboard;
@@ -75,6 +78,11 @@ struct Console {
 
 // Key letter n (1-based); a blank when the text is shorter.
 unsigned char KeyLetter(const Console& c, int n);
+// Yes, no and abort letter taken from the key letters (after they were
+// replaced from the message file).
+void ApplyKeyLetters(Console& c);
+// Text colour 0..15, plus 128 for blink; the background stays.
+void SetTextColor(Console& c, int color);
 
 // Plain output at the cursor in the current colour.
 void Write(Console& c, std::string_view text);
