@@ -1,0 +1,64 @@
+#pragma once
+// Rewriting a word file through its copy file. The new version is written
+// completely to the copy file, made durable, and then renamed over the word
+// file in one atomic step: at every moment the word file's name holds either
+// the old or the new complete version. The word file is never deleted first.
+//
+//   int error = 0;
+//   auto rewrite = WordFileRewrite::Begin(fs, "LEXICONA.DAT", true, &error);
+//   if (!rewrite) ...  // copy file could not be created; nothing changed
+//   rewrite->Writer().Write(line) ...
+//   if (rewrite->Writer().Flush()) ...  // write error
+//   if (rewrite->Close()) { rewrite->Discard(); ... }  // not durable
+//   if (rewrite->Replace()) ...  // copy file stays beside the old word file
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "common/wordfile/entry_writer.h"
+#include "platform/files.h"
+
+namespace wordfile {
+
+class WordFileRewrite {
+ public:
+  // Creates (empties) the copy file of `wordFileName` (CopyFileNameFor).
+  // nullptr and *error (DOS code) when it cannot be created.
+  static std::unique_ptr<WordFileRewrite> Begin(platform::FileSystem& fs,
+                                                std::string_view wordFileName,
+                                                bool compact, int* error);
+  // Closes the copy file if still open; deletes nothing (an abandoned copy
+  // file is harmless: the word file never depended on it).
+  ~WordFileRewrite();
+  WordFileRewrite(const WordFileRewrite&) = delete;
+  WordFileRewrite& operator=(const WordFileRewrite&) = delete;
+
+  const std::string& WordFileName() const { return wordFileName_; }
+  const std::string& CopyFileName() const { return copyFileName_; }
+  EntryWriter& Writer() { return *writer_; }
+
+  // Flushes the writer, makes the copy file durable (fsync) and closes it.
+  // Returns 0, the writer's error, or the sync or close error. Nothing can be
+  // written after it.
+  int Close();
+  // Renames the closed copy file over the word file (created when the word
+  // file has vanished meanwhile). Returns 0 or the rename error; the word
+  // file is then as it was and the copy file stays.
+  int Replace();
+  // Closes (if open) and deletes the copy file; the word file stays as it
+  // was. Returns 0 or the delete error.
+  int Discard();
+
+ private:
+  WordFileRewrite(platform::FileSystem& fs, std::string wordFileName,
+                  std::string copyFileName,
+                  std::unique_ptr<platform::OutputFile> file, bool compact);
+  platform::FileSystem& fs_;
+  std::string wordFileName_;
+  std::string copyFileName_;
+  std::unique_ptr<platform::OutputFile> file_;
+  std::unique_ptr<EntryWriter> writer_;  // destroyed before file_
+  bool closed_ = false;
+};
+
+}  // namespace wordfile
