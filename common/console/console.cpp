@@ -35,6 +35,11 @@ void ApplyKeyLetters(Console& c) {
   c.abortLetter = KeyLetter(c, c.figures.abortKeyLetter);
 }
 
+unsigned char UpperLetter(const Console& c, unsigned char ch) {
+  if (c.upperCase) return c.upperCase(ch);
+  return (ch >= 'a' && ch <= 'z') ? static_cast<unsigned char>(ch - 'a' + 'A') : ch;
+}
+
 void SetTextColor(Console& c, int color) { c.screen.SetTextColor(color); }
 
 void Write(Console& c, std::string_view text) { c.screen.Write(text); }

@@ -81,6 +81,8 @@ unsigned char KeyLetter(const Console& c, int n);
 // Yes, no and abort letter taken from the key letters (after they were
 // replaced from the message file).
 void ApplyKeyLetters(Console& c);
+// An ordinary key upper-cased as the program wants (c.upperCase, else a..z).
+unsigned char UpperLetter(const Console& c, unsigned char ch);
 // Text colour 0..15, plus 128 for blink; the background stays.
 void SetTextColor(Console& c, int color);
 
