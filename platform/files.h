@@ -14,8 +14,10 @@ namespace platform {
 namespace doserr {
 constexpr int kFileNotFound = 2;
 constexpr int kPathNotFound = 3;
+constexpr int kTooManyOpenFiles = 4;
 constexpr int kAccessDenied = 5;
 constexpr int kInvalidHandle = 6;
+constexpr int kNotSameDevice = 17;
 constexpr int kWriteFault = 29;
 constexpr int kReadFault = 30;
 constexpr int kDiskFull = 101;  // as the old runtime reported a full disk

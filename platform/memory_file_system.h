@@ -1,0 +1,62 @@
+#pragma once
+// A file system held in memory, for tests: the same name rules as the disk
+// (through DosPathMapper and the path resolver), plus set-up helpers, a
+// journal of the changes made and a simulated full disk.
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/dos_path.h"
+#include "platform/files.h"
+
+namespace platform {
+
+class MemoryFileSystem : public FileSystem {
+ public:
+  // Relative names are taken from the root "/".
+  MemoryFileSystem() = default;
+  explicit MemoryFileSystem(DosPathMapper mapper) : mapper_(std::move(mapper)) {}
+
+  // Set-up: a file with the given content, its directories created as
+  // needed; a directory (with its parents).
+  void AddFile(std::string_view name, std::string_view content);
+  void AddDirectory(std::string_view name);
+  // The content of a file found as OpenRead finds it.
+  std::optional<std::string> Content(std::string_view name);
+
+  // Writes fail with doserr::kDiskFull once the files hold `bytes` in all.
+  void SetCapacity(std::size_t bytes) { capacity_ = bytes; }
+  // Every change in order, as "create P", "append P", "sync P", "close P",
+  // "remove P", "rename P Q" with host paths.
+  const std::vector<std::string>& Journal() const { return journal_; }
+
+  std::unique_ptr<InputFile> OpenRead(std::string_view name, int* error) override;
+  std::unique_ptr<OutputFile> Create(std::string_view name, int* error) override;
+  std::unique_ptr<OutputFile> Append(std::string_view name, int* error) override;
+  int Remove(std::string_view name) override;
+  int Rename(std::string_view from, std::string_view to) override;
+  bool Exists(std::string_view name) override;
+  std::vector<DirEntry> List(std::string_view pattern) override;
+
+ private:
+  friend class MemoryProbe;
+  friend class MemoryOutputFile;
+  struct Node {
+    bool directory = false;
+    std::shared_ptr<std::string> content;  // shared with open files
+  };
+
+  // Host path of a name, absolute and without "." and ".." steps.
+  std::string Normalize(std::string_view name) const;
+  std::size_t UsedBytes() const;
+  void AddDirectoryPath(const std::string& path);
+
+  DosPathMapper mapper_;
+  std::map<std::string, Node> nodes_ = {{"/", Node{true, nullptr}}};
+  std::vector<std::string> journal_;
+  std::size_t capacity_ = SIZE_MAX;
+};
+
+}  // namespace platform

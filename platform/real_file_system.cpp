@@ -1,0 +1,212 @@
+#include "platform/real_file_system.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "platform/path_resolver.h"
+
+namespace platform {
+
+int DosErrorFromErrno(int error, int fallback) {
+  switch (error) {
+    case ENOENT: return doserr::kFileNotFound;
+    case ENOTDIR: return doserr::kPathNotFound;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+    case EEXIST:
+    case ENOTEMPTY: return doserr::kAccessDenied;
+    case EMFILE:
+    case ENFILE: return doserr::kTooManyOpenFiles;
+    case EXDEV: return doserr::kNotSameDevice;
+    case ENOSPC:
+    case EDQUOT: return doserr::kDiskFull;
+    default: return fallback;
+  }
+}
+
+namespace {
+
+const char* HostPath(const std::string& path) { return path.empty() ? "." : path.c_str(); }
+
+class DiskProbe : public DirectoryProbe {
+ public:
+  bool Exists(const std::string& path) override {
+    struct stat info;
+    return ::stat(HostPath(path), &info) == 0;
+  }
+  bool IsDirectory(const std::string& path) override {
+    struct stat info;
+    return ::stat(HostPath(path), &info) == 0 && S_ISDIR(info.st_mode);
+  }
+  std::vector<std::string> Names(const std::string& directory) override {
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(HostPath(directory));
+    if (dir == nullptr) return names;
+    while (const dirent* entry = ::readdir(dir)) {
+      const std::string name = entry->d_name;
+      if (name != "." && name != "..") names.push_back(name);
+    }
+    ::closedir(dir);
+    return names;
+  }
+};
+
+class DiskInputFile : public InputFile {
+ public:
+  explicit DiskInputFile(int fd) : fd_(fd) {}
+  ~DiskInputFile() override { Close(); }
+  long Read(char* buffer, long size) override {
+    if (fd_ < 0) return -1;
+    for (;;) {
+      const ssize_t count = ::read(fd_, buffer, static_cast<std::size_t>(size));
+      if (count >= 0) return static_cast<long>(count);
+      if (errno != EINTR) return -1;
+    }
+  }
+  int Close() override {
+    if (fd_ < 0) return 0;
+    const int result = ::close(fd_);
+    fd_ = -1;
+    return result == 0 ? 0 : DosErrorFromErrno(errno, doserr::kReadFault);
+  }
+
+ private:
+  int fd_;
+};
+
+class DiskOutputFile : public OutputFile {
+ public:
+  explicit DiskOutputFile(int fd) : fd_(fd) {}
+  ~DiskOutputFile() override { Close(); }
+  int Write(std::string_view bytes) override {
+    if (fd_ < 0) return doserr::kInvalidHandle;
+    while (!bytes.empty()) {
+      const ssize_t count = ::write(fd_, bytes.data(), bytes.size());
+      if (count < 0) {
+        if (errno == EINTR) continue;
+        return DosErrorFromErrno(errno, doserr::kWriteFault);
+      }
+      bytes.remove_prefix(static_cast<std::size_t>(count));
+    }
+    return 0;
+  }
+  int Sync() override {
+    if (fd_ < 0) return doserr::kInvalidHandle;
+    return ::fsync(fd_) == 0 ? 0 : DosErrorFromErrno(errno, doserr::kWriteFault);
+  }
+  int Close() override {
+    if (fd_ < 0) return 0;
+    // A failed close can report a write that never reached the disk.
+    const int result = ::close(fd_);
+    fd_ = -1;
+    return result == 0 ? 0 : DosErrorFromErrno(errno, doserr::kWriteFault);
+  }
+
+ private:
+  int fd_;
+};
+
+// Opens a resolved path; a directory cannot be opened as a file.
+int OpenPath(const std::string& path, int flags, int* error, int fallback) {
+  const int fd = ::open(HostPath(path), flags | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    *error = DosErrorFromErrno(errno, fallback);
+    return -1;
+  }
+  struct stat info;
+  if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+    ::close(fd);
+    *error = doserr::kAccessDenied;
+    return -1;
+  }
+  *error = 0;
+  return fd;
+}
+
+// Makes a rename durable: the directory entry itself must reach the disk.
+void SyncDirectoryOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::string directory =
+      slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+  const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+std::unique_ptr<InputFile> RealFileSystem::OpenRead(std::string_view name, int* error) {
+  DiskProbe probe;
+  const ResolvedPath resolved = ResolveExisting(probe, mapper_.ToHost(name));
+  if (resolved.error != 0) {
+    *error = resolved.error;
+    return nullptr;
+  }
+  const int fd = OpenPath(resolved.path, O_RDONLY, error, doserr::kReadFault);
+  if (fd < 0) return nullptr;
+  return std::make_unique<DiskInputFile>(fd);
+}
+
+std::unique_ptr<OutputFile> RealFileSystem::Create(std::string_view name, int* error) {
+  DiskProbe probe;
+  const ResolvedPath resolved = ResolveForCreate(probe, mapper_.ToHost(name));
+  if (resolved.error != 0) {
+    *error = resolved.error;
+    return nullptr;
+  }
+  const int fd = OpenPath(resolved.path, O_WRONLY | O_CREAT | O_TRUNC, error, doserr::kWriteFault);
+  if (fd < 0) return nullptr;
+  return std::make_unique<DiskOutputFile>(fd);
+}
+
+std::unique_ptr<OutputFile> RealFileSystem::Append(std::string_view name, int* error) {
+  DiskProbe probe;
+  const ResolvedPath resolved = ResolveExisting(probe, mapper_.ToHost(name));
+  if (resolved.error != 0) {
+    *error = resolved.error;
+    return nullptr;
+  }
+  const int fd = OpenPath(resolved.path, O_WRONLY | O_APPEND, error, doserr::kWriteFault);
+  if (fd < 0) return nullptr;
+  return std::make_unique<DiskOutputFile>(fd);
+}
+
+int RealFileSystem::Remove(std::string_view name) {
+  DiskProbe probe;
+  const ResolvedPath resolved = ResolveExisting(probe, mapper_.ToHost(name));
+  if (resolved.error != 0) return resolved.error;
+  if (probe.IsDirectory(resolved.path)) return doserr::kAccessDenied;
+  return ::unlink(resolved.path.c_str()) == 0 ? 0 : DosErrorFromErrno(errno, doserr::kWriteFault);
+}
+
+int RealFileSystem::Rename(std::string_view from, std::string_view to) {
+  DiskProbe probe;
+  const ResolvedPath source = ResolveExisting(probe, mapper_.ToHost(from));
+  if (source.error != 0) return source.error;
+  const ResolvedPath target = ResolveForCreate(probe, mapper_.ToHost(to));
+  if (target.error != 0) return target.error;
+  if (::rename(HostPath(source.path), HostPath(target.path)) != 0)
+    return DosErrorFromErrno(errno, doserr::kWriteFault);
+  SyncDirectoryOf(target.path);
+  return 0;
+}
+
+bool RealFileSystem::Exists(std::string_view name) {
+  DiskProbe probe;
+  return ResolveExisting(probe, mapper_.ToHost(name)).error == 0;
+}
+
+std::vector<DirEntry> RealFileSystem::List(std::string_view pattern) {
+  DiskProbe probe;
+  return ListMatching(probe, mapper_.ToHost(pattern));
+}
+
+}  // namespace platform

@@ -1,0 +1,57 @@
+#include "platform/system.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <limits>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+namespace {
+
+// The largest figure the 32-bit fields that show free memory can hold.
+constexpr std::uint64_t kMemoryCap = 0x7FFFFFFF;
+
+std::uint32_t Capped(std::uint64_t bytes) {
+  return static_cast<std::uint32_t>(bytes > kMemoryCap ? kMemoryCap : bytes);
+}
+
+std::optional<std::uint64_t> ParseCount(const char* text) {
+  if (text == nullptr || *text < '0' || *text > '9') return std::nullopt;
+  char* end = nullptr;
+  const unsigned long long value = std::strtoull(text, &end, 10);
+  if (*end != '\0') return std::nullopt;
+  return value;
+}
+
+// MemAvailable: what the kernel can give without swapping. A system that
+// does not tell is taken to have plenty.
+std::uint64_t AvailableMemory() {
+  std::ifstream meminfo("/proc/meminfo");
+  std::string key;
+  std::uint64_t kilobytes = 0;
+  std::string unit;
+  while (meminfo >> key >> kilobytes >> unit) {
+    if (key == "MemAvailable:") return kilobytes * 1024;
+  }
+  return kMemoryCap;
+}
+
+}  // namespace
+
+SystemInfo QuerySystem(int argc, char** argv) {
+  SystemInfo info;
+  const std::optional<std::uint64_t> forced = ParseCount(std::getenv("LATTICE_FREE_MEMORY"));
+  info.freeMemory = Capped(forced ? *forced : AvailableMemory());
+  if (argc > 0 && argv[0] != nullptr) info.programPath = argv[0];
+  for (int i = 1; i < argc; ++i) info.arguments.emplace_back(argv[i]);
+  if (const char* path = std::getenv("PATH")) {
+    info.pathVariable = path;
+    for (char& ch : info.pathVariable)
+      if (ch == ':') ch = ';';
+  }
+  return info;
+}
+
+}  // namespace platform
