@@ -1,0 +1,90 @@
+#include "lattice/startup/main_menu.h"
+
+#include "common/console/keys.h"
+#include "common/console/messages.h"
+#include "common/console/prompts.h"
+#include "lattice/config/config_file.h"
+
+namespace lattice {
+namespace {
+
+constexpr int kMenuText = 73;
+constexpr int kInformationPage = 65;
+constexpr int kAboutPage = 66;
+constexpr int kHelpPage = 67;
+constexpr int kLeaveQuestion = 183;
+constexpr int kLeaveUnsavedQuestion = 184;
+constexpr int kDirectOutputWord = 215;
+constexpr int kLeaveKeyLetter = 5;
+
+void ShowInformationPage(console::Console& c) {
+  c.screen.ClearScreen();
+  c.screen.GotoXY(1, 4);
+  console::ShowMessage(c, kInformationPage);
+  console::FlushKeys(c);
+  console::PressKeyPause(c);
+}
+
+// A page the user may leave early with the abort letter at a page wait.
+void ShowHelpPage(console::Console& c, int message) {
+  c.screen.ClearScreen();
+  c.lastLetter = ' ';
+  console::ShowMessage(c, message);
+  if (c.lastLetter != c.abortLetter) console::PressKeyPause(c);
+}
+
+void SaveSettings(LatticeState& state) {
+  config::SaveConfiguration(state.console, state.files, state.settings, state.configDirectory,
+                            state.baseName, state.errorFlag);
+  if (state.errorFlag != 0) console::PressKeyPause(state.console);
+}
+
+void RunCommand(LatticeState& state, unsigned char command) {
+  console::Console& c = state.console;
+  switch (command) {
+    case 'C': ShowInformationPage(c); break;
+    case 'H': ShowHelpPage(c, kHelpPage); break;
+    case 'U': ShowHelpPage(c, kAboutPage); break;
+    case 'S': SaveSettings(state); break;
+    default: console::Beep(c); break;
+  }
+}
+
+bool ConfirmLeaving(LatticeState& state) {
+  console::Console& c = state.console;
+  console::EndLine(c);
+  bool unsaved = state.settings.configChanged || state.settings.exclusionsChanged;
+  console::ShowMessage(c, unsaved ? kLeaveUnsavedQuestion : kLeaveQuestion);
+  return console::AskYesNo(c);
+}
+
+}  // namespace
+
+std::string TitleLine(const LatticeState& state) {
+  return state.baseName + "   " + kVersionText + "   " + "PC/MS-DOS" + "   " + state.screenLabel;
+}
+
+void RunMainMenu(LatticeState& state) {
+  console::Console& c = state.console;
+  if (state.screenLabel == "direct" && console::FetchMessage(c, kDirectOutputWord)) {
+    state.screenLabel = c.messageText.substr(0, 7);
+  }
+  bool automaticWordList = c.typeahead.empty() && !state.settings.ipFile.empty();
+  const unsigned char leave = console::KeyLetter(c, kLeaveKeyLetter);
+
+  for (;;) {
+    c.screen.ClearScreen();
+    console::WriteLine(c, TitleLine(state));
+    console::ShowMessage(c, kMenuText);
+
+    unsigned char command = automaticWordList ? 'F' : console::ReadCommandKey(c, true);
+    automaticWordList = false;
+    if (command == leave) {
+      if (ConfirmLeaving(state)) return;
+      continue;
+    }
+    RunCommand(state, command);
+  }
+}
+
+}  // namespace lattice

@@ -1,0 +1,15 @@
+#pragma once
+// The way into and out of lattice: checks, defaults, command line, settings
+// files, message file and word sets, then the main menu.
+#include "lattice/startup/lattice_state.h"
+
+namespace lattice {
+
+// Exit codes of the start-up checks.
+inline constexpr int kExitLowMemory = 4;
+inline constexpr int kExitOldSystem = 8;
+
+// Runs the program from its start to its end and returns the exit code.
+int RunLattice(LatticeState& state);
+
+}  // namespace lattice
