@@ -41,7 +41,9 @@ Figures LexeditFigures();
 
 struct MessageFile {
   std::string buffer;           // file bytes followed by the end marker
-  std::vector<std::size_t> table;  // per number: position of its text, 0 = absent
+  // Per message number (index: number - Figures::firstMessage): position of
+  // its first text byte in the buffer, 0 when the file has no such message.
+  std::vector<std::size_t> table;
 };
 
 struct Console {
