@@ -49,15 +49,20 @@ class FileSystem {
  public:
   virtual ~FileSystem() = default;
   virtual std::unique_ptr<InputFile> OpenRead(std::string_view name, int* error) = 0;
-  // Creates or truncates the file.
+  // Creates or truncates the file. A new file gets the name exactly as
+  // given; an existing one of the same name in another case is the one
+  // truncated (one file per DOS name).
   virtual std::unique_ptr<OutputFile> Create(std::string_view name, int* error) = 0;
+  // Opens an existing file for writing at its end (kFileNotFound if none).
   virtual std::unique_ptr<OutputFile> Append(std::string_view name, int* error) = 0;
   virtual int Remove(std::string_view name) = 0;
   // Renames `from` to `to`, replacing `to` in one atomic step if it exists.
   virtual int Rename(std::string_view from, std::string_view to) = 0;
+  // Whether a file or directory of that name exists.
   virtual bool Exists(std::string_view name) = 0;
   // Entries matching a pattern whose last component may hold "*" and "?"
-  // (matched without regard to case, "*.*" matching every name).
+  // (matched without regard to case, "*.*" matching every name), files and
+  // directories alike, in name order, without "." and "..".
   virtual std::vector<DirEntry> List(std::string_view pattern) = 0;
 };
 
