@@ -1,6 +1,5 @@
 #include "lexsort/read_entries.h"
 
-#include "common/wordfile/folds.h"
 #include "lexsort/texts.h"
 
 namespace lexsort {
@@ -53,8 +52,7 @@ ReadOutcome ReadEntries(wordfile::EntryReader& reader, bool compact, Terminal& t
       outcome.overflow = true;
       return outcome;
     }
-    table.push_back({line.text, wordfile::FoldedEntry{wordfile::SortFoldText(line.Key()),
-                                                      wordfile::SortFoldText(line.Definition())}});
+    table.Add(line.text, line.equals - 1);
   }
   outcome.failed = reader.Failed();
   return outcome;

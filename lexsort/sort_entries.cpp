@@ -2,37 +2,39 @@
 
 #include <algorithm>
 
+#include "common/wordfile/entry_order.h"
+
 namespace lexsort {
 
 namespace {
 
-// A stable merge sort of entry indices that counts the inversions it undoes.
+bool Less(const Entry& a, const Entry& b) {
+  return wordfile::CompareEntries(a.Key(), a.Definition(), b.Key(), b.Definition()) < 0;
+}
+
+// A stable merge sort that counts the inversions it undoes.
 class InversionSort {
  public:
-  explicit InversionSort(const EntryTable& table) : table_(table), scratch_(table.size()) {}
+  explicit InversionSort(std::size_t size) : scratch_(size / 2 + 1) {}
 
-  std::uint64_t Sort(std::vector<std::uint32_t>& order) {
-    SortRange(order.data(), order.size());
+  std::uint64_t Sort(std::vector<Entry>& entries) {
+    SortRange(entries.data(), entries.size());
     return inversions_;
   }
 
  private:
-  bool Less(std::uint32_t a, std::uint32_t b) const {
-    return wordfile::CompareFolded(table_[a].folded, table_[b].folded) < 0;
-  }
-
-  void SortRange(std::uint32_t* items, std::size_t n) {
+  void SortRange(Entry* items, std::size_t n) {
     if (n < 2) return;
     std::size_t half = n / 2;
     SortRange(items, half);
     SortRange(items + half, n - half);
     if (!Less(items[half], items[half - 1])) return;  // already in order
     std::copy(items, items + half, scratch_.data());
-    std::uint32_t* left = scratch_.data();
-    std::uint32_t* leftEnd = left + half;
-    std::uint32_t* right = items + half;
-    std::uint32_t* rightEnd = items + n;
-    std::uint32_t* out = items;
+    Entry* left = scratch_.data();
+    Entry* leftEnd = left + half;
+    Entry* right = items + half;
+    Entry* rightEnd = items + n;
+    Entry* out = items;
     while (left != leftEnd && right != rightEnd) {
       if (Less(*right, *left)) {
         // Every left item still waiting is greater than this one.
@@ -45,23 +47,14 @@ class InversionSort {
     std::copy(left, leftEnd, out);
   }
 
-  const EntryTable& table_;
-  std::vector<std::uint32_t> scratch_;
+  std::vector<Entry> scratch_;
   std::uint64_t inversions_ = 0;
 };
 
 }  // namespace
 
 std::uint64_t SortEntries(EntryTable& table) {
-  std::vector<std::uint32_t> order(table.size());
-  for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::uint64_t exchanges = InversionSort(table).Sort(order);
-
-  EntryTable sorted;
-  sorted.reserve(table.size());
-  for (std::uint32_t i : order) sorted.push_back(std::move(table[i]));
-  table = std::move(sorted);
-  return exchanges;
+  return InversionSort(table.size()).Sort(table.entries());
 }
 
 }  // namespace lexsort

@@ -4,23 +4,26 @@
 
 #include <random>
 
+#include "common/wordfile/entry_order.h"
+
 namespace lexsort {
 namespace {
 
-Entry MakeEntry(const std::string& line) { return {line, wordfile::FoldEntryLine(line)}; }
+void Add(EntryTable& table, const std::string& line) { table.Add(line, line.find('=')); }
+
+bool Greater(const Entry& a, const Entry& b) {
+  return wordfile::CompareEntryLines(a.Line(), b.Line()) > 0;
+}
 
 // The alternating exchange sort whose order and exchange count the sorter
 // promises, written out plainly as the reference.
-std::uint64_t ShakerSort(EntryTable& t) {
-  auto greater = [&](std::size_t a, std::size_t b) {
-    return wordfile::CompareFolded(t[a].folded, t[b].folded) > 0;
-  };
+std::uint64_t ShakerSort(std::vector<Entry>& t) {
   std::uint64_t exchanges = 0;
   if (t.size() < 2) return 0;
   std::size_t left = 1, right = t.size() - 1, last = t.size() - 1;
   while (left <= right) {
     for (std::size_t j = right; j >= left; --j) {
-      if (greater(j - 1, j)) {
+      if (Greater(t[j - 1], t[j])) {
         std::swap(t[j - 1], t[j]);
         last = j;
         ++exchanges;
@@ -28,7 +31,7 @@ std::uint64_t ShakerSort(EntryTable& t) {
     }
     left = last + 1;
     for (std::size_t j = left; j <= right; ++j) {
-      if (greater(j - 1, j)) {
+      if (Greater(t[j - 1], t[j])) {
         std::swap(t[j - 1], t[j]);
         last = j;
         ++exchanges;
@@ -39,9 +42,9 @@ std::uint64_t ShakerSort(EntryTable& t) {
   return exchanges;
 }
 
-std::vector<std::string> Lines(const EntryTable& t) {
+std::vector<std::string> Lines(const std::vector<Entry>& t) {
   std::vector<std::string> lines;
-  for (const Entry& e : t) lines.push_back(e.line);
+  for (const Entry& e : t) lines.push_back(std::string(e.Line()));
   return lines;
 }
 
@@ -56,23 +59,22 @@ TEST(SortEntries, MatchesTheExchangeSortInOrderAndCount) {
     EntryTable table;
     std::size_t n = random() % 60;
     for (std::size_t i = 0; i < n; ++i) {
-      table.push_back(MakeEntry(keys[random() % std::size(keys)] + "=" +
-                                definitions[random() % std::size(definitions)] +
-                                std::to_string(i % 3)));
+      Add(table, keys[random() % std::size(keys)] + "=" +
+                     definitions[random() % std::size(definitions)] + std::to_string(i % 3));
     }
-    EntryTable reference = table;
+    std::vector<Entry> reference = table.entries();
     std::uint64_t expected = ShakerSort(reference);
     EXPECT_EQ(SortEntries(table), expected) << "round " << round;
-    EXPECT_EQ(Lines(table), Lines(reference)) << "round " << round;
+    EXPECT_EQ(Lines(table.entries()), Lines(reference)) << "round " << round;
   }
 }
 
 TEST(SortEntries, CountsEveryExchangeOfAReversedTable) {
   EntryTable table;
-  for (int i = 999; i >= 0; --i) table.push_back(MakeEntry("K" + std::to_string(1000 + i) + "=d"));
+  for (int i = 999; i >= 0; --i) Add(table, "K" + std::to_string(1000 + i) + "=d");
   EXPECT_EQ(SortEntries(table), 1000u * 999u / 2u);
-  EXPECT_EQ(table.front().line, "K1000=d");
-  EXPECT_EQ(table.back().line, "K1999=d");
+  EXPECT_EQ(table.entries().front().Line(), "K1000=d");
+  EXPECT_EQ(table.entries().back().Line(), "K1999=d");
   EXPECT_EQ(SortEntries(table), 0u);
 }
 

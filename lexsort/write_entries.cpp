@@ -4,8 +4,8 @@ namespace lexsort {
 
 int WriteEntries(const EntryTable& table, wordfile::EntryWriter& writer, Terminal& terminal) {
   std::size_t count = 0;
-  for (const Entry& entry : table) {
-    if (int error = writer.Write(entry.line); error != 0) return error;
+  for (const Entry& entry : table.entries()) {
+    if (int error = writer.WriteEntry(entry.Key(), entry.Definition()); error != 0) return error;
     if (++count % 100 == 0) terminal.Write(".");
   }
   return writer.Flush();

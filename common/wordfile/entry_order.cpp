@@ -1,5 +1,7 @@
 #include "common/wordfile/entry_order.h"
 
+#include <algorithm>
+
 #include "common/wordfile/folds.h"
 
 namespace wordfile {
@@ -31,8 +33,7 @@ class FoldedCursor {
   bool secondHalf_ = false;
 };
 
-int CompareFoldedTexts(std::string_view a, std::string_view b) {
-  FoldedCursor x(a), y(b);
+int CompareFoldedCursors(FoldedCursor x, FoldedCursor y) {
   while (!x.AtEnd() && !y.AtEnd()) {
     if (x.Current() != y.Current()) return x.Current() < y.Current() ? -1 : 1;
     x.Advance();
@@ -40,6 +41,23 @@ int CompareFoldedTexts(std::string_view a, std::string_view b) {
   }
   if (x.AtEnd() && y.AtEnd()) return 0;
   return x.AtEnd() ? -1 : 1;
+}
+
+int CompareFoldedTexts(std::string_view a, std::string_view b) {
+  // One character for one as long as no ß stands against another character;
+  // from there on the cursors, which write ß as two.
+  const FoldTable& fold = SortFoldTable();
+  const std::size_t common = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < common; ++i) {
+    auto x = static_cast<unsigned char>(a[i]);
+    auto y = static_cast<unsigned char>(b[i]);
+    if (x == y) continue;
+    if (x == kSharpS || y == kSharpS)
+      return CompareFoldedCursors(FoldedCursor(a.substr(i)), FoldedCursor(b.substr(i)));
+    if (fold[x] != fold[y]) return fold[x] < fold[y] ? -1 : 1;
+  }
+  if (a.size() == b.size()) return 0;
+  return a.size() < b.size() ? -1 : 1;
 }
 
 void SplitLine(std::string_view line, std::string_view& key, std::string_view& definition) {
