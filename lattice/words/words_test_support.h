@@ -1,0 +1,98 @@
+#pragma once
+// A word store on a headless console and a disk in memory, with a German
+// letter table and a message file in which message n reads "#n".
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/console/headless_console_test_support.h"
+#include "common/console/messages.h"
+#include "lattice/config/exclusion_strings.h"
+#include "lattice/config/letter_table.h"
+#include "lattice/config/settings.h"
+#include "lattice/words/word_list.h"
+#include "lattice/words/word_store.h"
+#include "platform/memory_file_system.h"
+#include "platform/system.h"
+
+namespace words::testing_support {
+
+// ä ö ü Ä Ö Ü ß in code page 437.
+inline constexpr char kAe = '\x84', kOe = '\x94', kUe = '\x81';
+inline constexpr char kAeCap = '\x8E', kOeCap = '\x99', kUeCap = '\x9A', kSz = '\xE1';
+
+inline void UseGermanLetters(config::LetterTable& t) {
+  t.allowed = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  t.upcaseIn = std::string("abcdefghijklmnopqrstuvwxyz") + kAe + kOe + kUe;
+  t.upcaseOut = std::string("ABCDEFGHIJKLMNOPQRSTUVWXYZ") + kAeCap + kOeCap + kUeCap;
+  t.toAsciiIn = std::string() + kAeCap + kAeCap + kOeCap + kOeCap + kUeCap + kUeCap + kAe + kAe +
+                kOe + kOe + kUe + kUe + kSz + kSz;
+  t.toAsciiOut = "AEOEUEAEOEUESS";
+  t.toAllowedIn = std::string("abcdefghijklmnopqrstuvwxyz") + kAeCap + kOeCap + kUeCap;
+  t.toAllowedOut = "ABCDEFGHIJKLMNOPQRSTUVWXYZAOU";
+  t.description = "German";
+  t.codeTable = "437";
+  t.Derive();
+}
+
+struct WordsBench {
+  WordsBench() {
+    std::string messages;
+    for (int n = 32; n <= 230; ++n) {
+      if (n == 175) continue;
+      messages += console::testing_support::Message(n, "#" + std::to_string(n) + "\r");
+    }
+    messages += console::testing_support::Message(175, "JNWSVZKVELKZZSIA\r");
+    fs.AddFile("MSG.HLP", messages);
+    console::LoadMessageFile(h.console, fs, "MSG.HLP", "");
+    UseGermanLetters(letters);
+    h.console.upperCase = [this](unsigned char ch) { return letters.UpperCase(ch); };
+    system.freeMemory = 4000000;
+  }
+
+  // Word set files: `letters` maps a letter ("A".."Z", "_") to its content.
+  void AddWordSet(const std::string& prefix, const std::map<std::string, std::string>& files) {
+    for (const auto& [letter, content] : files) fs.AddFile(prefix + letter + ".DAT", content);
+  }
+  // Puts a word set into the next slot (without loading abbreviations).
+  void UseWordSet(const std::string& spec) {
+    ++store.count;
+    store.SetWordSetSlot(store.count, spec);
+  }
+
+  // The screen, rows ended by '\n', trailing blanks and empty rows removed.
+  std::string Screen() const {
+    std::string text;
+    for (int row = 1; row <= platform::kScreenRows; ++row) {
+      const std::string line = h.Row(row);
+      if (!line.empty()) text += line + "\n";
+    }
+    return text;
+  }
+  int Bells() const { return h.screen.BellCount(); }
+  // Every entry line of a letter through all word sets.
+  std::vector<std::string> ReadLetter(char letter, bool report = true) {
+    std::vector<std::string> lines;
+    store.OpenLetterFile(letter, report);
+    for (std::string_view line = store.ReadEntryLine(); !line.empty(); line = store.ReadEntryLine()) {
+      lines.emplace_back(line);
+    }
+    return lines;
+  }
+
+  console::testing_support::HeadlessConsole h;
+  platform::MemoryFileSystem fs;
+  config::Settings settings;
+  config::LetterTable letters;
+  config::ExclusionStrings exclusions;
+  std::uint16_t errorFlag = 0;
+  bool abbreviationsOff = false;
+  std::string baseName = "LATTICE";
+  std::string configDirectory;
+  platform::SystemInfo system;
+  WordStore store{Env{h.console, fs, settings, letters, exclusions, errorFlag, abbreviationsOff,
+                      baseName, configDirectory, system}};
+};
+
+}  // namespace words::testing_support
