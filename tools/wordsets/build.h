@@ -1,0 +1,87 @@
+#pragma once
+// Builds the word sets of one language from thesauri and word lists: reads
+// every source, chooses the clues, lays the entries out over word sets and
+// writes all files (letter files, abbreviation files, path list, word list
+// files) into the output directory as one batch. Nothing is written when a
+// source is faulty, and a failed write leaves the directory as it was.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/files.h"
+#include "tools/wordsets/abbreviations.h"
+#include "tools/wordsets/dictionary.h"
+#include "tools/wordsets/word_list_file.h"
+
+namespace wordsets {
+
+struct SourceSpec {
+  enum class Kind { kThesaurus, kWordList };
+  Kind kind = Kind::kThesaurus;
+  std::string name;        // file name as the file system takes it
+  std::uint64_t size = 0;  // bytes, for the progress display; 0 unknown
+};
+
+struct BuildOptions {
+  Language language = Language::kGerman;
+  std::vector<SourceSpec> sources;
+  std::string outputDirectory;  // empty: the current directory
+  std::string baseName;         // 1..6 characters; word set n is baseName + n
+  std::string pathList;         // path list file name without ".PTH"; empty: none
+  std::string pathPrefix;       // written before each base name in the path list
+  std::vector<WordListSpec> wordLists;
+  std::size_t maxEntriesPerFile = 8000;
+  std::size_t maxClues = 3;
+  std::size_t maxWordListWords = 30000;
+  std::size_t maxWordLength = 40;
+};
+
+// Where a build stands, for a progress display.
+struct BuildProgress {
+  enum class Stage { kReading, kLayingOut, kWriting };
+  Stage stage = Stage::kReading;
+  std::string_view file;     // the source read or the file written
+  std::uint64_t done = 0;    // bytes read, or files written
+  std::uint64_t total = 0;   // the source's size (0 unknown), or files to write
+};
+// Returns false to stop the build (nothing is left written).
+using ProgressCallback = std::function<bool(const BuildProgress&)>;
+
+struct SourceReport {
+  std::string name;
+  long lines = 0;
+  long records = 0;  // headwords or WORD=clue lines
+};
+
+struct BuildReport {
+  std::vector<SourceReport> sources;
+  DictionaryCounts counts;
+  long words = 0;                  // words kept, each with at least one clue
+  long clues = 0;                  // clues kept
+  long forwardEntries = 0;
+  long reverseEntries = 0;
+  long duplicateEntries = 0;
+  std::vector<std::string> wordSets;   // base names in reading order
+  std::vector<int> setsPerRank;
+  std::string largestFile;             // the letter file with most entries
+  std::size_t largestFileEntries = 0;
+  std::vector<std::pair<std::string, std::size_t>> wordListFiles;  // name, words
+  std::size_t filesWritten = 0;
+};
+
+enum class BuildStatus { kDone, kBadOptions, kBadInput, kWriteFailed, kStopped };
+
+struct BuildResult {
+  BuildStatus status = BuildStatus::kDone;
+  std::string error;  // one line, naming the file (and line) concerned
+};
+
+BuildResult BuildWordSets(platform::FileSystem& fs, const BuildOptions& options,
+                          const ProgressCallback& progress, BuildReport& report);
+
+// The name of a file in a directory given as the user wrote it.
+std::string JoinName(std::string_view directory, std::string_view name);
+
+}  // namespace wordsets
