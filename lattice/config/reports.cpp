@@ -1,0 +1,26 @@
+#include "lattice/config/reports.h"
+
+#include "common/console/messages.h"
+
+namespace config {
+
+void ShowReports(console::Console& c, const Reports& reports) {
+  for (const Report& r : reports) {
+    switch (r.kind) {
+      case Report::Kind::kBeep:
+        console::Beep(c);
+        break;
+      case Report::Kind::kText:
+        console::Write(c, r.text);
+        break;
+      case Report::Kind::kLine:
+        console::WriteLine(c, r.text);
+        break;
+      case Report::Kind::kMessage:
+        console::ShowMessage(c, r.message);
+        break;
+    }
+  }
+}
+
+}  // namespace config
