@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "common/console/console.h"
+#include "lattice/config/exclusion_strings.h"
 #include "lattice/config/letter_table.h"
 #include "lattice/config/printer_definition.h"
 #include "lattice/config/settings.h"
 #include "platform/files.h"
 #include "platform/random.h"
 #include "platform/system.h"
+#include "lattice/words/word_list.h"
+#include "lattice/words/word_store.h"
 
 namespace lattice {
 
@@ -42,6 +45,13 @@ struct LatticeState {
 
   // The program-wide status through which loaders report failure.
   std::uint16_t errorFlag = 0;
+
+  // Texts that hide entry lines from every search.
+  config::ExclusionStrings exclusions;
+  // The word sets with their reader and abbreviations, and the word list.
+  words::WordStore wordStore{words::Env{console, files, settings, letters, exclusions, errorFlag,
+                                        abbreviationsOff, baseName, configDirectory, system}};
+  words::WordList wordList;
 };
 
 }  // namespace lattice

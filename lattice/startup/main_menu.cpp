@@ -4,6 +4,8 @@
 #include "common/console/messages.h"
 #include "common/console/prompts.h"
 #include "lattice/config/config_file.h"
+#include "lattice/words/pattern_search.h"
+#include "lattice/words/word_set_menu.h"
 
 namespace lattice {
 namespace {
@@ -42,9 +44,13 @@ void SaveSettings(LatticeState& state) {
 void RunCommand(LatticeState& state, unsigned char command) {
   console::Console& c = state.console;
   switch (command) {
+    case 'A': words::ShowAbbreviations(state.wordStore); break;
+    case 'B': words::PatternSearch(state.wordStore, words::SearchMode::kDefinition); break;
     case 'C': ShowInformationPage(c); break;
     case 'H': ShowHelpPage(c, kHelpPage); break;
+    case 'N': words::WordSetMenu(state.wordStore, true); break;
     case 'U': ShowHelpPage(c, kAboutPage); break;
+    case 'W': words::PatternSearch(state.wordStore, words::SearchMode::kWord); break;
     case 'S': SaveSettings(state); break;
     default: console::Beep(c); break;
   }

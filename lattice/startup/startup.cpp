@@ -8,6 +8,7 @@
 #include "lattice/config/config_file.h"
 #include "lattice/startup/command_line.h"
 #include "lattice/startup/main_menu.h"
+#include "lattice/words/word_set_menu.h"
 
 namespace lattice {
 namespace {
@@ -56,15 +57,12 @@ void TakeCommandLine(LatticeState& state) {
   state.configDirectory = line.configDirectory;
   state.wordSetSpecs = line.wordSetSpecs;
   state.namedWordSets = static_cast<int>(line.wordSetSpecs.size());
-}
-
-// The word set 1 directory, where the configuration is looked for when no
-// configuration directory was given.
-std::string WordSet1Directory(const LatticeState& state) {
-  if (state.wordSetSpecs.empty()) return {};
-  const std::string& spec = state.wordSetSpecs[0];
-  if (!spec.empty() && (spec.back() == '\\' || spec.back() == ':')) return spec;
-  return console::DirectoryOfPath(spec);
+  // Slots 2..9 first, then slot 1, which is always set.
+  words::WordStore& store = state.wordStore;
+  for (int n = 2; n <= state.namedWordSets; ++n) store.SetWordSetSlot(n, state.wordSetSpecs[n - 1]);
+  store.SetWordSetSlot(1, state.wordSetSpecs.empty() ? std::string() : state.wordSetSpecs[0]);
+  store.count = 1;
+  store.current = 1;
 }
 
 // From now on what a letter is and how it is upper-cased comes from the
@@ -121,7 +119,8 @@ int RunLattice(LatticeState& state) {
   TakeCommandLine(state);
 
   int code = config::ReadConfiguration(c, state.files, state.settings, state.configDirectory,
-                                       state.baseName, WordSet1Directory(state), state.errorFlag);
+                                       state.baseName, state.wordStore.Slot(1).name.directory,
+                                       state.errorFlag);
   if (code != 0) return ExitProcedure(state, savedAttribute, code);
 
   code = config::LoadPrinterDefinition(c, state.files, state.configDirectory,
@@ -139,7 +138,9 @@ int RunLattice(LatticeState& state) {
 
   state.errorFlag = 0;
   if (!LoadMessages(state)) state.errorFlag = 1;
+  if (state.errorFlag == 0) words::LoadWordSetsAtStartUp(state.wordStore, state.wordSetSpecs);
   if (state.errorFlag == 0) RunMainMenu(state);
+  state.wordStore.CloseWordFile();
   return ExitProcedure(state, savedAttribute, 0);
 }
 

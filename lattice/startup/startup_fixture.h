@@ -44,6 +44,7 @@ struct HeadlessLattice {
     files.AddFile("LATTICE.CFG", DefaultConfiguration());
     files.AddFile("LATTICE.HLP", TestMessageFile());
     files.AddFile("HPDJ500.PRT", "INIT:27 'E'\r\n");
+    files.AddFile("LATTICE_.DAT", "");  // the default word set's abbreviations
     files.AddFile("AMERICA.LCT",
                   "DESCRIPTION:'English'\r\nCODETABLE:'437'\r\n"
                   "ALLOWED:'ABCDEFGHIJKLMNOPQRSTUVWXYZ'\r\n"
