@@ -209,24 +209,28 @@ bool ListMatches(WordStore& store, SearchMode mode, const DialogueSearch& search
 
 }  // namespace
 
-void PatternSearch(WordStore& store, SearchMode mode) {
+bool PatternSearchOnce(WordStore& store, SearchMode mode) {
   console::Console& c = store.env.console;
-  if (mode == SearchMode::kClue) return;
-  for (;;) {
-    DialogueSearch search;
-    if (!AskPattern(store, mode, search)) return;
-    console::EndLine(c);
-    console::ShowMessage(c, msg::kDefinitionHeading);
-    console::Write(c, std::string(40, ' '));
-    console::ShowMessage(c, msg::kWordHeading);
-    console::EndLine(c);
-    const bool completed = ListMatches(store, mode, search);
-    if (completed) console::EndLine(c);
-    console::Beep(c);
-    if (completed) {
-      console::ShowMessage(c, msg::kSearchEnded);
-      console::ReadKey(c);
-    }
+  if (mode == SearchMode::kClue) return false;
+  DialogueSearch search;
+  if (!AskPattern(store, mode, search)) return false;
+  console::EndLine(c);
+  console::ShowMessage(c, msg::kDefinitionHeading);
+  console::Write(c, std::string(40, ' '));
+  console::ShowMessage(c, msg::kWordHeading);
+  console::EndLine(c);
+  const bool completed = ListMatches(store, mode, search);
+  if (completed) console::EndLine(c);
+  console::Beep(c);
+  if (completed) {
+    console::ShowMessage(c, msg::kSearchEnded);
+    console::ReadKey(c);
+  }
+  return true;
+}
+
+void PatternSearch(WordStore& store, SearchMode mode) {
+  while (PatternSearchOnce(store, mode)) {
   }
 }
 

@@ -37,6 +37,8 @@ inline constexpr std::size_t kFoundCapacity = 130;
 // The dialogue of the word search (kWord) or the definition search
 // (kDefinition), repeated until an empty pattern is typed.
 void PatternSearch(WordStore& store, SearchMode mode);
+// One pass of that dialogue; false when the pattern typed was empty.
+bool PatternSearchOnce(WordStore& store, SearchMode mode);
 
 // The clue lookup: up to three definitions of `word` from the word files,
 // in store.clueResults (emptied first). A "*" is written for each one found.
