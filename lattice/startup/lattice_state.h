@@ -43,6 +43,8 @@ struct LatticeState {
   std::vector<std::string> wordSetSpecs;  // as named on the command line
   int namedWordSets = 0;
 
+  bool mainMenuShown = false;
+
   // The program-wide status through which loaders report failure.
   std::uint16_t errorFlag = 0;
 

@@ -77,6 +77,7 @@ void RunMainMenu(LatticeState& state) {
   }
   bool automaticWordList = c.typeahead.empty() && !state.settings.ipFile.empty();
   const unsigned char leave = console::KeyLetter(c, kLeaveKeyLetter);
+  state.mainMenuShown = true;
 
   for (;;) {
     c.screen.ClearScreen();
