@@ -10,7 +10,7 @@
 # without the disk (fsync costs nothing there).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$root/build}
+build=$(cd "${1:-$root/build}" && pwd)
 lexsort=$build/bin/lexsort
 [ -x "$lexsort" ] || { echo "no $lexsort: build the lexsort target first" >&2; exit 1; }
 

@@ -83,6 +83,36 @@ void ShowExchanges(Terminal& terminal, std::uint64_t exchanges) {
   terminal.Write("\n");
 }
 
+// Writes the table to the copy file and renames it over the word file; the
+// copy file is dropped again when the word file could not be closed properly.
+int WriteAndReplace(Invocation& invocation, const std::string& name, const EntryTable& table,
+                    bool compact, bool inputCloseFailed) {
+  Terminal& terminal = invocation.terminal;
+  int error = 0;
+  auto rewrite = wordfile::WordFileRewrite::Begin(invocation.files, name, compact, &error);
+  if (!rewrite) {
+    terminal.WriteLine(wordfile::CopyFileNameFor(name) + std::string(text::kCannotCreate));
+    return 0;
+  }
+  const std::string& copyName = rewrite->CopyFileName();
+  terminal.Write(text::kWriting);
+  terminal.Write(copyName);
+  terminal.Write(" ");
+  error = WriteEntries(table, rewrite->Writer(), terminal);
+  terminal.Write("\n");
+  if (error != 0) return FatalError(terminal, error, copyName);
+  bool copyCloseFailed = rewrite->Close() != 0;
+  if (copyCloseFailed) terminal.WriteLine(std::string(text::kCloseError) + copyName);
+  if (copyCloseFailed || inputCloseFailed) {
+    rewrite->Discard();
+    return 0;
+  }
+  if (error = rewrite->Replace(); error != 0) return FatalError(terminal, error, name);
+  terminal.WriteLine(std::string(text::kRenaming) + copyName + std::string(text::kRenamingTo) +
+                     name + ".");
+  return 0;
+}
+
 }  // namespace
 
 int RunLexsort(Invocation& invocation) {
@@ -101,8 +131,8 @@ int RunLexsort(Invocation& invocation) {
   ReadOutcome read = ReadEntries(*reader, compact, terminal, table);
   terminal.Write("\n");
   if (read.failed) return FatalError(terminal, platform::doserr::kReadFault, name);
-  bool closeFailed = reader->Close() != 0;
-  if (closeFailed) terminal.WriteLine(std::string(text::kCloseError) + name);
+  bool inputCloseFailed = reader->Close() != 0;
+  if (inputCloseFailed) terminal.WriteLine(std::string(text::kCloseError) + name);
   if (read.overflow) {
     terminal.WriteLine(text::kOverflow);
     return 0;
@@ -121,32 +151,7 @@ int RunLexsort(Invocation& invocation) {
     terminal.WriteLine(text::kNothingChanged);
     return 0;
   }
-
-  int error = 0;
-  auto rewrite = wordfile::WordFileRewrite::Begin(invocation.files, name, compact, &error);
-  if (!rewrite) {
-    terminal.WriteLine(wordfile::CopyFileNameFor(name) + std::string(text::kCannotCreate));
-    return 0;
-  }
-  const std::string& copyName = rewrite->CopyFileName();
-  terminal.Write(text::kWriting);
-  terminal.Write(copyName);
-  terminal.Write(" ");
-  error = WriteEntries(table, rewrite->Writer(), terminal);
-  terminal.Write("\n");
-  if (error != 0) return FatalError(terminal, error, copyName);
-  if (rewrite->Close() != 0) {
-    terminal.WriteLine(std::string(text::kCloseError) + copyName);
-    closeFailed = true;
-  }
-  if (closeFailed) {
-    rewrite->Discard();
-    return 0;
-  }
-  if (error = rewrite->Replace(); error != 0) return FatalError(terminal, error, name);
-  terminal.WriteLine(std::string(text::kRenaming) + copyName + std::string(text::kRenamingTo) +
-                     name + ".");
-  return 0;
+  return WriteAndReplace(invocation, name, table, compact, inputCloseFailed);
 }
 
 }  // namespace lexsort

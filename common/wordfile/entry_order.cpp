@@ -86,19 +86,4 @@ int CompareEntryLines(std::string_view a, std::string_view b) {
   return CompareEntries(keyA, definitionA, keyB, definitionB);
 }
 
-FoldedEntry FoldEntryLine(std::string_view line) {
-  std::string_view key, definition;
-  SplitLine(line, key, definition);
-  return {SortFoldText(key), SortFoldText(definition)};
-}
-
-int CompareFolded(const FoldedEntry& a, const FoldedEntry& b) {
-  // std::string compares through char_traits<char>::compare, which orders
-  // bytes as unsigned char.
-  int byKey = a.key.compare(b.key);
-  if (byKey != 0) return byKey < 0 ? -1 : 1;
-  int byDefinition = a.definition.compare(b.definition);
-  return byDefinition < 0 ? -1 : (byDefinition > 0 ? 1 : 0);
-}
-
 }  // namespace wordfile

@@ -3,7 +3,6 @@
 // (ß as SS), and for equal keys by the sort-folded DEFINITION. Character
 // codes compare unsigned; a text that is a proper prefix of another sorts
 // first, so "AB=z" comes before "ABC=a".
-#include <string>
 #include <string_view>
 
 namespace wordfile {
@@ -15,14 +14,5 @@ int CompareEntries(std::string_view keyA, std::string_view definitionA,
 // The same for whole lines KEY=DEFINITION, split at their first '='.
 // A line without '=' counts as a key with an empty definition.
 int CompareEntryLines(std::string_view a, std::string_view b);
-
-// An entry folded once for many comparisons (sorting, merging).
-struct FoldedEntry {
-  std::string key;
-  std::string definition;
-};
-
-FoldedEntry FoldEntryLine(std::string_view line);
-int CompareFolded(const FoldedEntry& a, const FoldedEntry& b);
 
 }  // namespace wordfile

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "common/wordfile/folds.h"
+
 namespace wordfile {
 namespace {
 
@@ -28,12 +32,29 @@ TEST(EntryOrder, Table) {
       {std::string("A\0=x", 4), "A=x", 1},   // and below even code 0
       {"\xFF=x", "Z=x", 1},              // codes compare unsigned
       {"A=\x80", "A=D", -1},             // Ç folds to C
+      {"MA\xE1" "A=x", "MASZ=x", -1},      // SSA before SZ
+      {"\xE1=x", "T=x", -1},
+      {"\xE1=x", "S=x", 1},
   };
   for (const OrderCase& c : cases) {
     EXPECT_EQ(Sign(CompareEntryLines(c.a, c.b)), c.expected) << c.a << " vs " << c.b;
     EXPECT_EQ(Sign(CompareEntryLines(c.b, c.a)), -c.expected) << c.b << " vs " << c.a;
-    EXPECT_EQ(Sign(CompareFolded(FoldEntryLine(c.a), FoldEntryLine(c.b))), c.expected)
-        << c.a << " vs " << c.b << " (folded once)";
+  }
+}
+
+// Comparing on the fly must give the order of the folded texts themselves.
+TEST(EntryOrder, AgreesWithComparingTheFoldedTexts) {
+  const std::string alphabet = "sSz\xE1\x82" "eE=";
+  std::mt19937 random(3);
+  auto text = [&] {
+    std::string t;
+    for (int n = random() % 6; n > 0; --n) t.push_back(alphabet[random() % alphabet.size()]);
+    return t;
+  };
+  for (int i = 0; i < 20000; ++i) {
+    std::string a = text(), b = text();
+    int expected = Sign(SortFoldText(a).compare(SortFoldText(b)));
+    ASSERT_EQ(Sign(CompareEntries(a, "", b, "")), expected) << a << " vs " << b;
   }
 }
 

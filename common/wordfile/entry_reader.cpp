@@ -12,7 +12,7 @@ std::string_view EntryLine::Definition() const {
 }
 
 EntryReader::EntryReader(platform::InputFile& file)
-    : file_(file), lines_(std::make_unique<platform::LineReader>(file)) {}
+    : lines_(std::make_unique<platform::LineReader>(file)) {}
 
 std::unique_ptr<EntryReader> EntryReader::Open(platform::FileSystem& fs, std::string_view name,
                                                int* error) {

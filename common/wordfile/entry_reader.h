@@ -53,8 +53,7 @@ class EntryReader {
 
  private:
   std::unique_ptr<platform::InputFile> owned_;
-  platform::InputFile& file_;
-  std::unique_ptr<platform::LineReader> lines_;
+  std::unique_ptr<platform::LineReader> lines_;  // its 64 KB buffer on the heap
   std::string key_;
   bool closed_ = false;
 };

@@ -28,7 +28,9 @@ constexpr unsigned char kSmallOUmlaut = 148, kCapitalOUmlaut = 153;
 
 const FoldTable& SortFoldTable() { return kSortFoldTable; }
 
-void AppendSortFolded(std::string_view text, std::string& out) {
+std::string SortFoldText(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
   for (char ch : text) {
     auto c = static_cast<unsigned char>(ch);
     if (c == kSharpS) {
@@ -37,12 +39,6 @@ void AppendSortFolded(std::string_view text, std::string& out) {
       out.push_back(static_cast<char>(kSortFoldTable[c]));
     }
   }
-}
-
-std::string SortFoldText(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  AppendSortFolded(text, out);
   return out;
 }
 

@@ -25,8 +25,6 @@ constexpr unsigned char kSharpS = 225;  // ß in code page 437
 
 // Sort-folds a whole text, ß written as "SS"; the result can be longer.
 std::string SortFoldText(std::string_view text);
-// The same, appended to `out` (saves allocations in loops).
-void AppendSortFolded(std::string_view text, std::string& out);
 
 // Expanding fold of a whole text.
 std::string ExpandingFoldText(std::string_view text);
