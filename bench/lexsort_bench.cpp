@@ -1,7 +1,6 @@
 // The sorter on a letter file of 8000 entries of realistic length, once in
 // reverse order (every pair out of order) and once already sorted: the whole
-// run (read, sort, write, replace) on an in-memory disk and on the real disk
-// (with the fsync of the copy file), and the sort alone.
+// run on the real disk (read, sort, write, fsync, rename) and the sort alone.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -13,7 +12,6 @@
 #include "common/wordfile/entry_order.h"
 #include "lexsort/lexsort.h"
 #include "lexsort/sort_entries.h"
-#include "platform/memory_file_system.h"
 #include "platform/real_file_system.h"
 
 namespace {
@@ -64,15 +62,6 @@ int RunOnce(platform::FileSystem& files) {
   return lexsort::RunLexsort(invocation);
 }
 
-void BM_LexsortRunInMemory(benchmark::State& state) {
-  const std::string content = FileOf(state.range(0) != 0);
-  for (auto _ : state) {
-    platform::MemoryFileSystem files;
-    files.AddFile("LEXICONA.DAT", content);
-    if (RunOnce(files) != 0) state.SkipWithError("lexsort failed");
-  }
-}
-
 void BM_LexsortRunOnDisk(benchmark::State& state) {
   const std::string content = FileOf(state.range(0) != 0);
   std::string pattern = (std::filesystem::temp_directory_path() / "lexsort-bench-XXXXXX").string();
@@ -111,7 +100,6 @@ void BM_LexsortSortOnly(benchmark::State& state) {
 }  // namespace
 
 // Argument 1: the file in reverse order; 0: already sorted.
-BENCHMARK(BM_LexsortRunInMemory)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LexsortRunOnDisk)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LexsortSortOnly)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 

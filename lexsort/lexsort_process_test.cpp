@@ -65,6 +65,7 @@ TEST_F(LexsortProcessTest, SortsARealLetterFileFoundWithoutRegardToCase) {
   Put("lexicona.dat", "Chat=f\x82lin\r\nABC=a\r\n=b\r\nAB=z\n\x90T\x90=b\rETE=a\r\n"
                       "A" + std::string(100000, 'x') + "\r\n"
                       "Ann\0e=y\r\n"s
+                      "\x01\x82\xE1\xFF\xB0\r\n"
                       "\xE0=\xFF");
   EXPECT_EQ(Run("a"), 0);
   EXPECT_EQ(output, kBanner +
@@ -72,6 +73,8 @@ TEST_F(LexsortProcessTest, SortsARealLetterFileFoundWithoutRegardToCase) {
                         "A" + std::string(254, 'x') + "\n"
                         " *** pas de \"=\"\n"
                         "A" + std::string(254, 'x') + "\n"
+                        " *** pas de \"=\"\n"
+                        "☺éß\u00A0░\n"
                         "\n"
                         "Nombre de lignes lues:       8\n"
                         "Mémoire disponible:          123456\n"
