@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# lattice as a real process: every start-up exit code, and a normal end
+# driven by keys typed ahead on the command line.
+source "$(dirname "$0")/lib.sh"
+
+run_lattice() {  # run_lattice ARGS...; sets out and code
+  set +e
+  out=$(cd "$work/run" && "$bin/lattice" "$@" </dev/null 2>&1)
+  code=$?
+  set -e
+}
+
+fresh_workdir
+run_lattice "/T:VJ"
+expect_eq "normal end" 0 "$code"
+expect_contains "title line" "LATTICE   2.14   26-VIII-1997   PC/MS-DOS   " "$out"
+
+fresh_workdir
+set +e
+out=$(cd "$work/run" && LATTICE_FREE_MEMORY=201712 "$bin/lattice" </dev/null 2>&1)
+code=$?
+set -e
+expect_eq "low memory" 4 "$code"
+expect_contains "low memory report" "RAM (201712) < 250000!" "$out"
+
+fresh_workdir
+rm "$work/run/LATTICE.CFG"
+run_lattice
+expect_eq "configuration missing" 8 "$code"
+expect_contains "configuration report" "LATTICE.CFG ???" "$out"
+
+fresh_workdir
+rm "$work/run/HPDJ500.PRT"
+run_lattice
+expect_eq "printer definition missing" 16 "$code"
+expect_contains "printer report" "HPDJ500.PRT ???" "$out"
+
+fresh_workdir
+grep -v '^CODETABLE' "$work/run/AMERICA.LCT" >"$work/run/A.LCT" && mv "$work/run/A.LCT" "$work/run/AMERICA.LCT"
+run_lattice
+expect_eq "letter table incomplete" 32 "$code"
+expect_contains "letter table report" "AMERICA.LCT = 0!" "$out"
+
+fresh_workdir
+rm "$work/run/AMERICA.LCT"
+run_lattice
+expect_eq "letter table missing" 32 "$code"
+
+fresh_workdir
+rm "$work/run/LATTICE.HLP"
+run_lattice "/T:VJ"
+expect_eq "message file missing" 0 "$code"
+expect_contains "message file report" "LATTICE.HLP ???" "$out"
+
+# Lower-case file names on disk are found.
+fresh_workdir
+mv "$work/run/LATTICE.CFG" "$work/run/lattice.cfg"
+run_lattice "/T:VJ"
+expect_eq "lower-case configuration file" 0 "$code"
+
+finish

@@ -1,0 +1,42 @@
+# Shared helpers of the end-to-end tests. Sourced with the build directory
+# as $1.
+set -euo pipefail
+build=$(cd "$1" && pwd)
+bin=$build/bin
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+# A work directory holding the shipped defaults of the build.
+fresh_workdir() {
+  rm -rf "$work/run" && mkdir -p "$work/run"
+  cp "$build"/data/*.CFG "$build"/data/*.PRT "$build"/data/*.LCT "$build"/data/*.HLP "$work/run/"
+  : >"$work/run/LATTICE_.DAT"  # an empty word set of the default name
+}
+
+expect_eq() {  # expect_eq WHAT EXPECTED ACTUAL
+  if [ "$2" != "$3" ]; then
+    echo "FAIL: $1: expected [$2], got [$3]"
+    failures=$((failures + 1))
+  else
+    echo "ok: $1"
+  fi
+}
+
+expect_contains() {  # expect_contains WHAT NEEDLE HAYSTACK
+  if [[ "$3" != *"$2"* ]]; then
+    echo "FAIL: $1: [$2] not in:"
+    printf '%s\n' "$3"
+    failures=$((failures + 1))
+  else
+    echo "ok: $1"
+  fi
+}
+
+finish() {
+  if [ "$failures" -ne 0 ]; then
+    echo "$failures failure(s)"
+    exit 1
+  fi
+  echo "all passed"
+}
