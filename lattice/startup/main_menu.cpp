@@ -5,6 +5,7 @@
 #include "common/console/prompts.h"
 #include "lattice/config/config_file.h"
 #include "lattice/words/pattern_search.h"
+#include "lattice/words/word_list_menu.h"
 #include "lattice/words/word_set_menu.h"
 
 namespace lattice {
@@ -41,12 +42,17 @@ void SaveSettings(LatticeState& state) {
   if (state.errorFlag != 0) console::PressKeyPause(state.console);
 }
 
-void RunCommand(LatticeState& state, unsigned char command) {
+// F runs the word list menu; automaticWordList makes it load the configured
+// word list file and return.
+void RunCommand(LatticeState& state, unsigned char command, bool automaticWordList) {
   console::Console& c = state.console;
   switch (command) {
     case 'A': words::ShowAbbreviations(state.wordStore); break;
     case 'B': words::PatternSearch(state.wordStore, words::SearchMode::kDefinition); break;
     case 'C': ShowInformationPage(c); break;
+    case 'F':
+      words::WordListMenu(state.wordStore, state.wordList, automaticWordList);
+      break;
     case 'H': ShowHelpPage(c, kHelpPage); break;
     case 'N': words::WordSetMenu(state.wordStore, true); break;
     case 'U': ShowHelpPage(c, kAboutPage); break;
@@ -84,13 +90,14 @@ void RunMainMenu(LatticeState& state) {
     console::WriteLine(c, TitleLine(state));
     console::ShowMessage(c, kMenuText);
 
-    unsigned char command = automaticWordList ? 'F' : console::ReadCommandKey(c, true);
+    const bool automatic = automaticWordList;
+    unsigned char command = automatic ? 'F' : console::ReadCommandKey(c, true);
     automaticWordList = false;
     if (command == leave) {
       if (ConfirmLeaving(state)) return;
       continue;
     }
-    RunCommand(state, command);
+    RunCommand(state, command, automatic);
   }
 }
 

@@ -61,10 +61,7 @@ struct SearchBench : WordsBench {
                 {"M", "MAUS=Nager\r\nMUENCHEN=Hptst. von Bayern\r\n"},
                 {"S", "Stadt am Rhein=KOELN\r\nSTADT=Ort\r\n"},
                 {"K", "KOELN=Stadt am Rhein\r\n"}});
-    for (char letter = 'A'; letter <= 'Z'; ++letter) {
-      const std::string name = std::string("D/LATTICE") + letter + ".DAT";
-      if (!fs.Content(name)) fs.AddFile(name, "");
-    }
+    FillLetters("D/LATTICE");
     UseWordSet("D/");
     store.LoadAbbreviations();
   }

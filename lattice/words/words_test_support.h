@@ -55,6 +55,13 @@ struct WordsBench {
   void AddWordSet(const std::string& prefix, const std::map<std::string, std::string>& files) {
     for (const auto& [letter, content] : files) fs.AddFile(prefix + letter + ".DAT", content);
   }
+  // Empty letter files for the letters a word set lacks.
+  void FillLetters(const std::string& prefix) {
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+      const std::string name = prefix + letter + ".DAT";
+      if (!fs.Content(name)) fs.AddFile(name, "");
+    }
+  }
   // Puts a word set into the next slot (without loading abbreviations).
   void UseWordSet(const std::string& spec) {
     ++store.count;
