@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Regenerates the shipped word sets in data/wordsets/ from the thesauri of
+# Debian's mythes-de and mythes-en-us packages. The result depends only on
+# the package versions (listed in data/wordsets/README.md): the same
+# versions give the same bytes.
+#   tools/wordsets/generate.sh [LEXBUILD]
+set -euo pipefail
+src=$(cd "$(dirname "$0")/../.." && pwd)
+lexbuild=${1:-$src/build/bin/lexbuild}
+mythes=/usr/share/mythes
+out=$src/data/wordsets
+
+expect_version() {  # expect_version PACKAGE VERSION
+  local found
+  found=$(dpkg-query -W -f='${Version}' "$1" 2>/dev/null || true)
+  if [ -z "$found" ]; then
+    echo "generate.sh: $1 is not installed (apt-get install $1)" >&2
+    exit 1
+  fi
+  [ "$found" = "$2" ] || echo "generate.sh: warning: $1 $found installed, data/wordsets/README.md names $2" >&2
+}
+expect_version mythes-de 20160424-4
+expect_version mythes-en-us 1:7.5.0-1
+
+mkdir -p "$out/de" "$out/en"
+"$lexbuild" --language de --base DEWORT --output "$out/de" --path-list DEUTSCH \
+  --word-list 10x10:DE10X10 --word-list 15x15:DE15X15 --thesaurus "$mythes/th_de_DE_v2.dat"
+"$lexbuild" --language en --base ENWORD --output "$out/en" --path-list ENGLISH \
+  --word-list 10x10:EN10X10 --word-list 15x15:EN15X15 --thesaurus "$mythes/th_en_US_v2.dat"
