@@ -8,6 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "common/console/console.h"
+#include "platform/files.h"
+
 namespace config {
 
 inline constexpr std::size_t kExclusionCapacity = 40;
@@ -37,5 +40,14 @@ struct ExclusionStrings {
     return false;
   }
 };
+
+// Options menu R: writes the strings to a ".EXP" file the user names;
+// clears `changed` when all went well.
+void SaveExclusionStrings(console::Console& c, platform::FileSystem& fs,
+                          const ExclusionStrings& strings, bool& changed);
+// Options menu F: adds the lines of a ".EXP" file the user names; sets
+// `changed` when all went well.
+void LoadExclusionStrings(console::Console& c, platform::FileSystem& fs, ExclusionStrings& strings,
+                          bool& changed);
 
 }  // namespace config

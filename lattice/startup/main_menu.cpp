@@ -4,6 +4,7 @@
 #include "common/console/messages.h"
 #include "common/console/prompts.h"
 #include "lattice/config/config_file.h"
+#include "lattice/config/settings_menus.h"
 #include "lattice/words/pattern_search.h"
 #include "lattice/words/word_list_menu.h"
 #include "lattice/words/word_set_menu.h"
@@ -42,6 +43,22 @@ void SaveSettings(LatticeState& state) {
   if (state.errorFlag != 0) console::PressKeyPause(state.console);
 }
 
+// The settings menus D and O on the program's settings.
+config::SettingsMenuContext SettingsMenus(LatticeState& state) {
+  return config::SettingsMenuContext{.console = state.console,
+                                     .files = state.files,
+                                     .settings = state.settings,
+                                     .printer = state.printer,
+                                     .letters = state.letters,
+                                     .exclusions = state.exclusions,
+                                     .configDirectory = state.configDirectory,
+                                     .baseName = state.baseName,
+                                     .errorFlag = state.errorFlag,
+                                     .activeCodePage = state.system.codePage,
+                                     .wordListHasWords = !state.wordList.Empty(),
+                                     .printerQuestionAsked = nullptr};
+}
+
 // F runs the word list menu; automaticWordList makes it load the configured
 // word list file and return.
 void RunCommand(LatticeState& state, unsigned char command, bool automaticWordList) {
@@ -50,11 +67,21 @@ void RunCommand(LatticeState& state, unsigned char command, bool automaticWordLi
     case 'A': words::ShowAbbreviations(state.wordStore); break;
     case 'B': words::PatternSearch(state.wordStore, words::SearchMode::kDefinition); break;
     case 'C': ShowInformationPage(c); break;
+    case 'D': {
+      config::SettingsMenuContext menus = SettingsMenus(state);
+      config::PrinterSettingsMenu(menus);
+      break;
+    }
     case 'F':
       words::WordListMenu(state.wordStore, state.wordList, automaticWordList);
       break;
     case 'H': ShowHelpPage(c, kHelpPage); break;
     case 'N': words::WordSetMenu(state.wordStore, true); break;
+    case 'O': {
+      config::SettingsMenuContext menus = SettingsMenus(state);
+      config::OptionsMenu(menus);
+      break;
+    }
     case 'U': ShowHelpPage(c, kAboutPage); break;
     case 'W': words::PatternSearch(state.wordStore, words::SearchMode::kWord); break;
     case 'S': SaveSettings(state); break;
