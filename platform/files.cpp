@@ -27,17 +27,20 @@ bool LineReader::ReadLine(std::string& line, std::size_t maxLength, bool* cut) {
   if (!Fill()) return false;
   for (;;) {
     if (!Fill()) return !failed_;  // a last line without its end
-    const char ch = buffer_[pos_++];
-    if (ch == '\n') return true;
-    if (ch == '\r') {
-      if (Fill() && buffer_[pos_] == '\n') ++pos_;
-      return !failed_;
-    }
-    if (line.size() < maxLength) {
-      line.push_back(ch);
-    } else if (cut) {
-      *cut = true;
-    }
+    // Take the run up to the line end (or the end of the buffer) at once.
+    const char* start = buffer_ + pos_;
+    const char* end = buffer_ + size_;
+    const char* stop = start;
+    while (stop != end && *stop != '\n' && *stop != '\r') ++stop;
+    const std::size_t run = static_cast<std::size_t>(stop - start);
+    const std::size_t room = line.size() < maxLength ? maxLength - line.size() : 0;
+    line.append(start, std::min(run, room));
+    if (run > room && cut) *cut = true;
+    pos_ += static_cast<long>(run);
+    if (stop == end) continue;
+    ++pos_;
+    if (*stop == '\r' && Fill() && buffer_[pos_] == '\n') ++pos_;
+    return !failed_;
   }
 }
 
