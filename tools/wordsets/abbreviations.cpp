@@ -118,10 +118,28 @@ std::optional<Language> ParseLanguage(std::string_view code) {
   return std::nullopt;
 }
 
-AbbreviationList::AbbreviationList(std::vector<Abbreviation> entries)
-    : entries_(std::move(entries)) {
+AbbreviationList::AbbreviationList(std::vector<Abbreviation> entries) {
+  for (Abbreviation& entry : entries) {
+    const char first = entry.abbreviation.front();
+    const bool plainLetter = (first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z');
+    (plainLetter ? entries_ : spelledOut_).push_back(std::move(entry));
+  }
   std::sort(entries_.begin(), entries_.end(),
             [](const Abbreviation& a, const Abbreviation& b) { return a.abbreviation < b.abbreviation; });
+}
+
+std::string AbbreviationList::SpellOut(std::string_view clue) const {
+  std::string result(clue);
+  if (spelledOut_.empty()) return result;
+  // Right to left, so that earlier positions stay valid.
+  const std::vector<std::string_view> used = AbbreviationsIn(clue);
+  for (auto it = used.rbegin(); it != used.rend(); ++it) {
+    for (const Abbreviation& entry : spelledOut_) {
+      if (*it != entry.abbreviation) continue;
+      result.replace(static_cast<std::size_t>(it->data() - clue.data()), it->size(), entry.expansion);
+    }
+  }
+  return result;
 }
 
 AbbreviationList AbbreviationList::ForLanguage(Language language) {

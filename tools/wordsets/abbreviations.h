@@ -19,12 +19,20 @@ struct Abbreviation {
   std::string expansion;     // code page 437
 };
 
+// An abbreviation file is read with the letter table of the configuration,
+// which may know no accented letters: an abbreviation that does not begin
+// with a letter A..Z (österr.) would be refused there. Such abbreviations
+// are not listed; clues spell them out instead.
 class AbbreviationList {
  public:
   explicit AbbreviationList(std::vector<Abbreviation> entries);
   static AbbreviationList ForLanguage(Language language);
 
+  // Whether the abbreviation file lists the abbreviation.
   bool Knows(std::string_view abbreviation) const;
+  // The clue with every abbreviation that is not listed but known to be
+  // spelled out replaced by its expansion.
+  std::string SpellOut(std::string_view clue) const;
   // The lines of the abbreviation file: ABBR.REST when the expansion begins
   // with the abbreviation's letters, else ABBR.=EXPANSION; in ascending
   // order of their sort-folded text.
@@ -32,7 +40,8 @@ class AbbreviationList {
   const std::vector<Abbreviation>& Entries() const { return entries_; }
 
  private:
-  std::vector<Abbreviation> entries_;  // ordered by abbreviation bytes
+  std::vector<Abbreviation> entries_;     // listed, ordered by abbreviation bytes
+  std::vector<Abbreviation> spelledOut_;  // written out in clues
 };
 
 // The abbreviations a clue uses: every run of letters (characters whose sort

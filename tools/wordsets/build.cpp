@@ -42,7 +42,7 @@ std::string CheckOptions(const BuildOptions& options) {
   return {};
 }
 
-// Reads one source into the dictionary; an empty text when all went well.
+// Reads one source into the dictionary.
 BuildResult ReadSource(platform::FileSystem& fs, const SourceSpec& source, Dictionary& dictionary,
                        const ProgressCallback& progress, SourceReport& report) {
   int error = 0;
@@ -50,6 +50,7 @@ BuildResult ReadSource(platform::FileSystem& fs, const SourceSpec& source, Dicti
   if (!file) return {BuildStatus::kBadInput, source.name + ": cannot open: " + DescribeDosError(error)};
   SourceLines lines(*file, source.name);
   report.name = source.name;
+  report.kind = source.kind;
   const auto report_progress = [&] {
     return !progress || progress({BuildProgress::Stage::kReading, source.name,
                                   lines.BytesRead(), source.size});

@@ -51,6 +51,7 @@ using ProgressCallback = std::function<bool(const BuildProgress&)>;
 
 struct SourceReport {
   std::string name;
+  SourceSpec::Kind kind = SourceSpec::Kind::kThesaurus;
   long lines = 0;
   long records = 0;  // headwords or WORD=clue lines
 };

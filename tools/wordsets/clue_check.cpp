@@ -19,8 +19,10 @@ bool GivesWordAway(std::string_view clue, std::string_view word) {
   const auto givesAway = [&] {
     if (run.empty()) return false;
     if (word.size() <= 2) return run == word;
+    const bool wholeClue = run.size() == folded.size();
     return run.find(word) != std::string::npos ||
-           (run.size() >= kMinContainedRun && word.find(run) != std::string_view::npos);
+           ((run.size() >= kMinContainedRun || (wholeClue && run.size() >= 3)) &&
+            word.find(run) != std::string_view::npos);
   };
   for (char c : folded) {
     if (c >= 'A' && c <= 'Z') {

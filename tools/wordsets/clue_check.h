@@ -37,8 +37,9 @@ constexpr std::size_t kMinContainedRun = 4;
 
 // True when the clue gives the word away: one of its words, folded like a
 // solution word (hyphens and apostrophes joined), contains the solution
-// word, or is a part of it of at least kMinContainedRun letters; for words
-// of two letters only an equal word counts.
+// word, or is a part of it of at least kMinContainedRun letters (three when
+// it is the whole clue: "Aal" for SUESSWASSERAAL); for solution words of
+// two letters only an equal word counts.
 bool GivesWordAway(std::string_view clue, std::string_view word);
 
 }  // namespace wordsets

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <set>
 
 #include "common/wordfile/folds.h"
@@ -44,7 +45,8 @@ TEST(GivesWordAwayTest, ComparesWordsOfTheClueFoldedLikeSolutionWords) {
   EXPECT_TRUE(GivesWordAway("Erd\x94l", "OEL"));           // Erdöl
   EXPECT_FALSE(GivesWordAway("Abfahrt", "AB"));            // two letters: whole words only
   EXPECT_TRUE(GivesWordAway("ab sofort", "AB"));
-  EXPECT_FALSE(GivesWordAway("Ort", "WORTE"));             // parts under four letters
+  EXPECT_FALSE(GivesWordAway("Ort und Zeit", "WORTE"));    // parts under four letters
+  EXPECT_TRUE(GivesWordAway("Aal", "SUESSWASSERAAL"));      // unless the clue is one word
   EXPECT_FALSE(GivesWordAway("Fahrbahn", "STRASSE"));
 }
 
@@ -56,13 +58,23 @@ TEST(AbbreviationsTest, FindsRunsOfLettersBeforeADot) {
 TEST(AbbreviationsTest, FileLinesTakeTheCompactFormAndTheFoldedOrder) {
   const AbbreviationList list({{"ugs.", "umgangssprachlich"},
                                {"fachspr.", "fachsprachlich"},
-                               {"\x94sterr.", "\x94sterreichisch"},
-                               {"Adj.", "Adjektiv"}});
+                               {"Adj.", "Adjektiv"},
+                               {"geh.", "gehoben"}});
   EXPECT_EQ(list.FileLines(), (std::vector<std::string>{"Adj.ektiv", "fachspr.achlich",
-                                                        "\x94sterr.eichisch",
-                                                        "ugs.=umgangssprachlich"}));
+                                                        "geh.oben", "ugs.=umgangssprachlich"}));
   EXPECT_TRUE(list.Knows("ugs."));
   EXPECT_FALSE(list.Knows("Ugs."));
+}
+
+// An abbreviation that does not begin with A..Z would be refused by a
+// letter table without accented letters: clues spell it out instead.
+TEST(AbbreviationsTest, SpellsOutAbbreviationsThatCannotBeListed) {
+  const AbbreviationList list({{"ugs.", "umgangssprachlich"},
+                               {"\x94sterr.", "\x94sterreichisch"}});
+  EXPECT_EQ(list.FileLines(), (std::vector<std::string>{"ugs.=umgangssprachlich"}));
+  EXPECT_FALSE(list.Knows("\x94sterr."));
+  EXPECT_EQ(list.SpellOut("Bude (ugs., \x94sterr.), \x94sterr."),
+            "Bude (ugs., \x94sterreichisch), \x94sterreichisch");
 }
 
 // Each shipped list must load in every program: abbreviation and expansion
@@ -79,6 +91,7 @@ TEST(AbbreviationsTest, ShippedListsKeepTheRulesOfTheAbbreviationFile) {
       EXPECT_LE(entry.expansion.size(), 40u);
       EXPECT_EQ(entry.abbreviation.back(), '.');
       EXPECT_EQ(entry.abbreviation.front(), entry.expansion.front());
+      EXPECT_TRUE(std::isalpha(static_cast<unsigned char>(entry.abbreviation.front())));
       EXPECT_EQ(AbbreviationsIn(entry.abbreviation).size(), 1u);
       std::string key;
       for (char c : entry.abbreviation) key.push_back(static_cast<char>(wordfile::SortFold(static_cast<unsigned char>(c))));

@@ -36,17 +36,17 @@ Dictionary::Record* Dictionary::RecordFor(std::string_view sourceWord, std::stri
 }
 
 bool Dictionary::Accept(std::string_view utf8Clue, const std::string& word, std::string& clue) {
-  std::optional<std::string> converted = ClueToCp437(utf8Clue);
+  const std::optional<std::string> converted = ClueToCp437(utf8Clue);
   if (!converted) {
     ++counts_.clueFaults[static_cast<int>(ClueFault::kNotCp437)];
     return false;
   }
-  const ClueFault fault = CheckClue(*converted, word, abbreviations_);
+  clue = abbreviations_.SpellOut(*converted);
+  const ClueFault fault = CheckClue(clue, word, abbreviations_);
   if (fault != ClueFault::kNone) {
     ++counts_.clueFaults[static_cast<int>(fault)];
     return false;
   }
-  clue = std::move(*converted);
   return true;
 }
 

@@ -114,7 +114,8 @@ void PrintReport(const wordsets::BuildOptions& options, const wordsets::BuildRep
                  double seconds) {
   for (const wordsets::SourceReport& source : report.sources)
     std::printf("read %s: %ld lines, %ld %s\n", source.name.c_str(), source.lines, source.records,
-                "records");
+                source.kind == wordsets::SourceSpec::Kind::kThesaurus ? "headwords"
+                                                                       : "WORD=clue lines");
   const wordsets::DictionaryCounts& c = report.counts;
   std::printf("words: %ld kept; dropped %ld not a single word, %ld shorter than 2 or longer than %zu letters, "
               "%ld without a usable clue\n",
@@ -171,7 +172,10 @@ int main(int argc, char** argv) {
     } else if (arg == "--language") {
       const auto language = wordsets::ParseLanguage(value);
       ok = language.has_value();
-      if (ok) options.language = *language, languageGiven = true;
+      if (ok) {
+        options.language = *language;
+        languageGiven = true;
+      }
     } else if (arg == "--base") {
       options.baseName = value;
     } else if (arg == "--output") {
