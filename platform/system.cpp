@@ -10,8 +10,9 @@ namespace platform {
 
 namespace {
 
-// The largest figure the 32-bit fields that show free memory can hold.
-constexpr std::uint64_t kMemoryCap = 0x7FFFFFFF;
+// The largest figure the screens show for free memory: the editor's side
+// panel gives it seven digits. More than that is plenty for any word list.
+constexpr std::uint64_t kMemoryCap = 9999999;
 
 std::uint32_t Capped(std::uint64_t bytes) {
   return static_cast<std::uint32_t>(bytes > kMemoryCap ? kMemoryCap : bytes);

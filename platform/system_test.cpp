@@ -39,7 +39,7 @@ TEST(QuerySystem, ArgumentsVersionCodePageAndPath) {
   EXPECT_EQ(info.codePage, 437);
   EXPECT_EQ(info.pathVariable, "/usr/bin;/bin;/opt/cw");
   EXPECT_GT(info.freeMemory, 0u);
-  EXPECT_LE(info.freeMemory, 0x7FFFFFFFu);
+  EXPECT_LE(info.freeMemory, 9999999u);  // seven digits at most
 }
 
 TEST(QuerySystem, FreeMemoryOverride) {
@@ -51,7 +51,7 @@ TEST(QuerySystem, FreeMemoryOverride) {
     std::uint32_t expected;
   } cases[] = {
       {"201712", true, 201712},
-      {"99999999999", true, 0x7FFFFFFF},
+      {"99999999999", true, 9999999},
       {"lots", false, 0},
       {"", false, 0},
   };

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# lattice in a real 80 x 25 terminal under tmux: the title line and the menu
-# appear, the leaving letter and yes end it, and the terminal is left sane.
+# lattice in a real 80 x 25 terminal under tmux, on the shipped defaults
+# (German word sets, word list loaded at start): the title line and the menu
+# appear, and the leaving letter and yes end it.
 source "$(dirname "$0")/lib.sh"
 command -v tmux >/dev/null || { echo "tmux missing"; exit 1; }
 
@@ -15,8 +16,8 @@ tmux_ set-option -t e2e status off >/dev/null
 tmux_ resize-window -t e2e -x 80 -y 25 2>/dev/null || true
 
 screen_text() { tmux_ capture-pane -p -t e2e; }
-wait_for() {  # wait_for TEXT: polls the pane for up to 10 s
-  for _ in $(seq 100); do
+wait_for() {  # wait_for TEXT: polls the pane for up to 30 s
+  for _ in $(seq 300); do
     screen_text | grep -qF -- "$1" && return 0
     sleep 0.1
   done

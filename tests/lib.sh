@@ -7,11 +7,11 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
 
-# A work directory holding the shipped defaults of the build.
+# A work directory prepared from the build's shipped defaults as the run
+# script prepares it.
 fresh_workdir() {
-  rm -rf "$work/run" && mkdir -p "$work/run"
-  cp "$build"/data/*.CFG "$build"/data/*.PRT "$build"/data/*.LCT "$build"/data/*.HLP "$work/run/"
-  : >"$work/run/LATTICE_.DAT"  # an empty word set of the default name
+  rm -rf "$work/run"
+  bash "$(dirname "${BASH_SOURCE[0]}")/../tools/setup/workdir.sh" "$build/data" de "$work/run"
 }
 
 expect_eq() {  # expect_eq WHAT EXPECTED ACTUAL

@@ -29,22 +29,34 @@ class ShippedDataTest : public testing::Test {
   std::uint16_t errorFlag = 99;
 };
 
-TEST_F(ShippedDataTest, ConfigurationIsTheDefaultAsSaved) {
-  Settings s;
-  s.printer = "OTHER";
-  std::string dir = DataDirectory();
-  ASSERT_EQ(ReadConfiguration(h.console, fs, s, dir, "LATTICE", "", errorFlag), 0);
-  EXPECT_EQ(errorFlag, 0);
-  EXPECT_EQ(Screen(), "");
-  EXPECT_EQ(ConfigurationFileLines(s), ConfigurationFileLines(Settings{}));
-  ApplyOptionString(s);
-  EXPECT_FALSE(s.configChanged);
+// The shipped configurations are the defaults with the shipped word sets
+// and word list, exactly as the save command writes them.
+TEST_F(ShippedDataTest, ConfigurationsAreTheDefaultsWithTheShippedWordSetsAsSaved) {
+  const struct {
+    const char* subdirectory;
+    const char* paths;
+    const char* wordList;
+  } cases[] = {{"", "DEUTSCH", "DE10X10"}, {"en/", "ENGLISH", "EN10X10"}};
+  for (const auto& c : cases) {
+    Settings expected;
+    expected.databasePaths = c.paths;
+    expected.ipFile = c.wordList;
+    Settings s;
+    s.printer = "OTHER";
+    std::string dir = DataDirectory() + c.subdirectory;
+    ASSERT_EQ(ReadConfiguration(h.console, fs, s, dir, "LATTICE", "", errorFlag), 0);
+    EXPECT_EQ(errorFlag, 0);
+    EXPECT_EQ(Screen(), "");
+    EXPECT_EQ(ConfigurationFileLines(s), ConfigurationFileLines(expected));
+    ApplyOptionString(s);
+    EXPECT_FALSE(s.configChanged);
 
-  std::string bytes;
-  ASSERT_EQ(platform::ReadWholeFile(fs, dir + "LATTICE.CFG", bytes), 0);
-  std::string saved;
-  for (const std::string& line : ConfigurationFileLines(Settings{})) saved += line + "\r\n";
-  EXPECT_EQ(bytes, saved);
+    std::string bytes;
+    ASSERT_EQ(platform::ReadWholeFile(fs, dir + "LATTICE.CFG", bytes), 0);
+    std::string saved;
+    for (const std::string& line : ConfigurationFileLines(expected)) saved += line + "\r\n";
+    EXPECT_EQ(bytes, saved) << c.subdirectory;
+  }
 }
 
 class ShippedPrinterTest : public ShippedDataTest,
