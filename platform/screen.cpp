@@ -1,5 +1,7 @@
 #include "platform/screen.h"
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -40,11 +42,9 @@ void Screen::SetBackground(int color) {
 }
 
 void Screen::ScrollUp() {
-  for (int row = 1; row < kScreenRows; ++row)
-    for (int column = 1; column <= kScreenColumns; ++column)
-      CellAt(column, row) = CellAt(column, row + 1);
-  for (int column = 1; column <= kScreenColumns; ++column)
-    CellAt(column, kScreenRows) = Cell{' ', attr_};
+  // Rows are stored one after the other: one move of all rows but the first.
+  std::copy(cells_.begin() + kScreenColumns, cells_.end(), cells_.begin());
+  std::fill(cells_.end() - kScreenColumns, cells_.end(), Cell{' ', attr_});
 }
 
 void Screen::WriteChar(unsigned char ch) {

@@ -1,5 +1,7 @@
 #include "lattice/words/char_forms.h"
 
+#include <algorithm>
+
 namespace words {
 namespace {
 
@@ -26,13 +28,15 @@ CharForms BuildCharForms(const config::LetterTable& letters) {
 }
 
 void AppendForm(const std::array<CharForm, 256>& forms, std::string_view text, std::string& out) {
+  char buffer[kMaxText];
+  std::size_t n = 0;
+  const std::size_t room = kMaxText - std::min(kMaxText, out.size());
   for (unsigned char ch : text) {
     const CharForm& f = forms[ch];
-    for (int i = 0; i < f.length; ++i) {
-      if (out.size() >= kMaxText) return;
-      out.push_back(static_cast<char>(f.chars[i]));
-    }
+    for (int i = 0; i < f.length && n < room; ++i) buffer[n++] = static_cast<char>(f.chars[i]);
+    if (n == room) break;
   }
+  out.append(buffer, n);
 }
 
 }  // namespace words

@@ -1,27 +1,57 @@
 #include "lattice/words/key_preparation.h"
 
+#include <algorithm>
+
 namespace words {
 
-void PrepareKey(int mode, std::string_view key, const CharForms& forms, std::string& out) {
-  out.clear();
-  switch (mode) {
-    case 1:
-      out.assign(key.substr(0, kMaxText));
-      return;
-    case 2:
-      out.assign(key.substr(0, kMaxText));
+namespace {
+
+// Characters before which mode 4 cuts a key.
+constexpr bool IsCut(unsigned char ch) {
+  return ch == ' ' || ch == '/' || ch == ':' || ch == '-' || ch == ',' || ch == '\'';
+}
+
+}  // namespace
+
+bool PrepareKeyUpTo(int mode, std::string_view key, const CharForms& forms, std::size_t maxLength,
+                    std::string& out) {
+  maxLength = std::min(maxLength, kMaxText);
+  if (mode == 1 || mode == 2) {
+    key = key.substr(0, kMaxText);
+    if (key.size() > maxLength) return false;
+    out.assign(key);
+    if (mode == 2) {
       for (char& ch : out) {
         if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
       }
-      return;
-    default:
-      AppendForm(forms.ascii, key, out);
-      if (mode == 4 && out.size() > 1) {
-        const std::size_t cut = out.find_first_of(" /:-,'", 1);
-        if (cut != std::string::npos) out.resize(cut);
-      }
-      return;
+    }
+    return true;
   }
+  // The ASCII form, cut at 255 characters; mode 4 stops at a cut character
+  // from the second character on.
+  char buffer[kMaxText + 2];
+  std::size_t n = 0;
+  const bool cut = mode == 4;
+  for (unsigned char ch : key) {
+    const CharForm& f = forms.ascii[ch];
+    for (int i = 0; i < f.length; ++i) {
+      const unsigned char produced = f.chars[i];
+      if (cut && n >= 1 && IsCut(produced)) {
+        out.assign(buffer, n);
+        return true;
+      }
+      if (n == kMaxText) break;
+      if (n == maxLength) return false;
+      buffer[n++] = static_cast<char>(produced);
+    }
+    if (n == kMaxText) break;
+  }
+  out.assign(buffer, n);
+  return true;
+}
+
+void PrepareKey(int mode, std::string_view key, const CharForms& forms, std::string& out) {
+  PrepareKeyUpTo(mode, key, forms, kMaxText, out);
 }
 
 std::string AsciiForm(std::string_view text, const CharForms& forms) {

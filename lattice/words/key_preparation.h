@@ -13,6 +13,11 @@ namespace words {
 
 // Writes the prepared key into `out` (at most 255 characters).
 void PrepareKey(int mode, std::string_view key, const CharForms& forms, std::string& out);
+// The same for a search that wants keys of at most maxLength characters:
+// false, as soon as that is certain, for a longer one (`out` is then
+// unspecified).
+bool PrepareKeyUpTo(int mode, std::string_view key, const CharForms& forms, std::size_t maxLength,
+                    std::string& out);
 
 // The ASCII form (with expansions) and the to-allowed form of a text.
 std::string AsciiForm(std::string_view text, const CharForms& forms);

@@ -64,8 +64,14 @@ bool LineInput::ReadLine(std::string_view& line) {
     const char* start = buffer_.data() + searched;
     const std::size_t available = end_ - searched;
     const char* lf = static_cast<const char*>(std::memchr(start, '\n', available));
-    const std::size_t limit = lf ? static_cast<std::size_t>(lf - start) : available;
-    const char* cr = static_cast<const char*>(std::memchr(start, '\r', limit));
+    const char* cr = nullptr;
+    if (lf != nullptr && lf > buffer_.data() + pos_ && lf[-1] == '\r') {
+      cr = lf - 1;  // CR LF, the usual line end
+    } else {
+      // A line ended by LF alone, or no LF at all: a CR may end it earlier.
+      const std::size_t limit = lf ? static_cast<std::size_t>(lf - start) : available;
+      cr = static_cast<const char*>(std::memchr(start, '\r', limit));
+    }
     const char* stop = cr ? cr : lf;
     if (stop != nullptr) {
       const std::size_t length = static_cast<std::size_t>(stop - (buffer_.data() + pos_));

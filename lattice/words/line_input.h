@@ -14,7 +14,9 @@ namespace words {
 
 class LineInput {
  public:
-  static constexpr std::size_t kBufferSize = 30001;
+  // One buffer for every file; large enough that a letter file takes a few
+  // reads.
+  static constexpr std::size_t kBufferSize = 262144;
   static constexpr std::size_t kMaxLine = 255;
 
   LineInput() : buffer_(kBufferSize) {}

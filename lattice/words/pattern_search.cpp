@@ -1,6 +1,7 @@
 #include "lattice/words/pattern_search.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "common/console/keys.h"
 #include "common/console/messages.h"
@@ -21,32 +22,29 @@ constexpr int kRightColumn = 51;
 // An entry line as the searches see it: abbreviations are expanded at once
 // when the key holds a "." (the expansion may change the key), otherwise
 // only once the line is wanted, since expanding behind the "=" cannot
-// change the key.
+// change the key. Lines without "=" are no entries.
 class EntryLineWork {
  public:
   EntryLineWork(WordStore& store, const CharForms& forms, bool expand)
-      : store_(store), forms_(forms),
-        lists_(expand && !store.env.abbreviationsOff ? &store : nullptr) {}
+      : store_(store), forms_(forms), expand_(expand && !store.env.abbreviationsOff) {}
 
-  void Start(std::string_view raw) {
+  // The next line of the reader; false when it is no entry.
+  bool Start(std::string_view raw) {
     line_ = raw;
-    expanded_ = lists_ == nullptr;
-    const std::size_t equals = raw.find('=');
-    if (!expanded_ && raw.substr(0, equals).find('.') != std::string_view::npos) Expand();
+    equals_ = store_.EntryEquals();
+    expanded_ = !expand_;
+    if (equals_ == std::string_view::npos) return false;
+    if (!expanded_ && std::memchr(raw.data(), '.', equals_) != nullptr) Expand();
+    return equals_ != std::string_view::npos;
   }
 
+  std::string_view Key() const { return line_.substr(0, equals_); }
   // The line, expanded where asked.
   std::string_view Line() {
     Expand();
     return line_;
   }
-  // Without "=": not an entry.
-  std::string_view Key() const {
-    const std::size_t equals = line_.find('=');
-    return equals == std::string_view::npos ? std::string_view() : line_.substr(0, equals);
-  }
-  bool HasEquals() const { return line_.find('=') != std::string_view::npos; }
-  bool Hidden() { return store_.env.exclusions.Hides(Line()); }
+  bool Hidden() { return !store_.env.exclusions.Empty() && store_.env.exclusions.Hides(Line()); }
 
  private:
   void Expand() {
@@ -54,16 +52,19 @@ class EntryLineWork {
     expanded_ = true;
     if (line_.find('.') == std::string_view::npos) return;
     buffer_.assign(line_);
-    if (words::ExpandAbbreviations(buffer_, lists_->Slot(lists_->current).abbreviations, forms_)) {
+    const AbbreviationLists& lists = store_.Slot(store_.current).abbreviations;
+    if (words::ExpandAbbreviations(buffer_, lists, forms_)) {
       store_.abbreviationExpanded = true;
       line_ = buffer_;
+      equals_ = line_.find('=');
     }
   }
 
   WordStore& store_;
   const CharForms& forms_;
-  WordStore* lists_;
+  const bool expand_;
   std::string_view line_;
+  std::size_t equals_ = std::string_view::npos;
   std::string buffer_;
   bool expanded_ = true;
 };
@@ -177,16 +178,16 @@ bool ListMatches(WordStore& store, SearchMode mode, const DialogueSearch& search
   std::string prepared;
   bool listedSinceMark = false;
   bool marksWritten = false;
+  // A word pattern holds no "*": longer keys cannot match.
+  const std::size_t longest =
+      words ? search.text.size() : static_cast<std::size_t>(std::max(settings.maxWordLength, 0));
   auto visit = [&](std::string_view raw) {
-    work.Start(raw);
-    if (!work.HasEquals()) return true;
+    if (!work.Start(raw)) return true;
     if (words) {
-      PrepareKey(settings.keyMode, work.Key(), forms, prepared);
+      if (!PrepareKeyUpTo(settings.keyMode, work.Key(), forms, longest, prepared)) return true;
     } else {
-      prepared.clear();
-      AppendForm(forms.ascii, work.Key(), prepared);
-      const int length = static_cast<int>(prepared.size());
-      if (length < settings.minWordLength || length > settings.maxWordLength) return true;
+      if (!PrepareKeyUpTo(3, work.Key(), forms, longest, prepared)) return true;
+      if (static_cast<int>(prepared.size()) < settings.minWordLength) return true;
     }
     if (!console::WildcardMatch(prepared, search.text) || work.Hidden()) return true;
     if (marksWritten) console::EndLine(c);
@@ -250,8 +251,7 @@ const std::array<std::string, 3>& LookUpClues(WordStore& store, std::string_view
   std::string prepared;
   std::size_t found = 0;
   auto visit = [&](std::string_view raw) {
-    work.Start(raw);
-    if (!work.HasEquals()) return true;
+    if (!work.Start(raw)) return true;
     prepared.clear();
     AppendForm(forms.allowed, work.Key(), prepared);
     if (!console::WildcardMatch(prepared, text) || work.Hidden()) return true;
@@ -329,11 +329,13 @@ FindResult FindWordForPattern(WordStore& store, std::span<const std::string> exc
     EntryLineWork work(store, forms, true);
     std::string prepared;
     auto visit = [&](std::string_view raw) {
-      work.Start(raw);
-      if (!work.HasEquals()) return true;
-      PrepareKey(settings.keyMode, work.Key(), forms, prepared);
+      if (!work.Start(raw) ||
+          !PrepareKeyUpTo(settings.keyMode, work.Key(), forms, static_cast<std::size_t>(maximum),
+                          prepared)) {
+        return true;
+      }
       const int length = static_cast<int>(prepared.size());
-      if (length < minimum || length > maximum || !console::WildcardMatch(prepared, search) ||
+      if (length < minimum || !console::WildcardMatch(prepared, search) ||
           InExclusionList(exclusionList, prepared) || work.Hidden()) {
         return true;
       }

@@ -7,7 +7,17 @@
 
 namespace words {
 
-WordList::WordList() { weights.fill(1); }
+namespace {
+constexpr std::size_t kPrefixes = 256 * 256;
+}
+
+WordList::WordList() : lastOfPrefix_(kPrefixes, nullptr) { weights.fill(1); }
+
+std::size_t WordList::PrefixOf(std::string_view word) {
+  const std::size_t first = static_cast<unsigned char>(word[0]);
+  const std::size_t second = word.size() > 1 ? static_cast<unsigned char>(word[1]) : 0;
+  return first * 256 + second;
+}
 
 int WordList::Ready() const {
   if (first_ == nullptr) return msg::kEmptyWordList;
@@ -21,7 +31,9 @@ bool WordList::Empty() const {
   return std::all_of(chains_.begin(), chains_.end(), [](const WordEntry* e) { return e == nullptr; });
 }
 
-std::size_t WordList::MemoryUsed() const { return pool_.size() * sizeof(WordEntry); }
+std::size_t WordList::MemoryUsed() const {
+  return pool_.size() * sizeof(WordEntry) + lastOfPrefix_.size() * sizeof(WordEntry*);
+}
 
 WordEntry* WordList::Allocate(std::string_view word) {
   WordEntry* entry;
@@ -54,6 +66,7 @@ void WordList::Clear() {
   }
   first_ = nullptr;
   index_.fill(nullptr);
+  std::fill(lastOfPrefix_.begin(), lastOfPrefix_.end(), nullptr);
   hint_ = nullptr;
   count_ = 0;
 }
@@ -73,6 +86,7 @@ void WordList::BeginEdit() {
       tails[ch]->next = e;
     }
     tails[ch] = e;
+    lastOfPrefix_[PrefixOf(e->Word())] = e;
     e = next;
   }
   first_ = nullptr;
@@ -90,6 +104,7 @@ void WordList::EndEdit(const config::LetterTable& letters) {
     chains_[ch] = nullptr;
     if (head == nullptr) continue;
     if (!letters.IsLetter(static_cast<unsigned char>(ch))) {
+      std::fill_n(lastOfPrefix_.begin() + ch * 256, 256, nullptr);
       for (WordEntry* e = head; e != nullptr;) {
         WordEntry* next = e->next;
         free_.push_back(e);
@@ -112,13 +127,20 @@ void WordList::EndEdit(const config::LetterTable& letters) {
 bool WordList::RemoveFromChain(unsigned char ch, std::string_view pattern) {
   bool removed = false;
   WordEntry** link = &chains_[ch];
+  WordEntry* before = nullptr;
   while (*link != nullptr) {
     WordEntry* e = *link;
     if (console::WildcardMatch(e->Word(), pattern)) {
+      const std::size_t prefix = PrefixOf(e->Word());
+      if (lastOfPrefix_[prefix] == e) {
+        lastOfPrefix_[prefix] =
+            before != nullptr && PrefixOf(before->Word()) == prefix ? before : nullptr;
+      }
       *link = e->next;
       Release(e);
       removed = true;
     } else {
+      before = e;
       link = &e->next;
     }
   }
@@ -153,16 +175,30 @@ AddResult WordList::AddWord(std::string_view word, bool remove, int minimum, int
     }
     return removed ? AddResult::kRemoved : AddResult::kNothingRemoved;
   }
+  // The walk starts behind the last word of a smaller beginning, or behind
+  // the word inserted last when that is smaller and begins the same way.
+  const std::size_t prefix = PrefixOf(word);
   WordEntry** link = &chains_[first];
-  if (hint_ != nullptr && static_cast<unsigned char>(hint_->text[0]) == first &&
-      hint_->Word() < word) {
+  for (std::size_t p = prefix; p > first * 256;) {
+    if (WordEntry* last = lastOfPrefix_[--p]; last != nullptr) {
+      link = &last->next;
+      break;
+    }
+  }
+  if (hint_ != nullptr && PrefixOf(hint_->Word()) == prefix && hint_->Word() < word) {
     link = &hint_->next;
   }
   while (*link != nullptr && (*link)->Word() < word) link = &(*link)->next;
-  if (*link != nullptr && (*link)->Word() == word) return AddResult::kDuplicate;
+  if (*link != nullptr && (*link)->Word() == word) {
+    hint_ = *link;
+    return AddResult::kDuplicate;
+  }
   WordEntry* entry = Allocate(word);
   entry->next = *link;
   *link = entry;
+  if (entry->next == nullptr || PrefixOf(entry->next->Word()) != prefix) {
+    lastOfPrefix_[prefix] = entry;
+  }
   hint_ = entry;
   return AddResult::kAdded;
 }

@@ -77,7 +77,6 @@ class WordList {
   // list; chains of other characters are dropped.
   void EndEdit(const config::LetterTable& letters);
   bool Editing() const { return editing_; }
-
   // Inserts a word (letters only, length within the bounds) or, with
   // `remove`, removes every word matching a pattern ("AB*", "?X*", "*").
   AddResult AddWord(std::string_view word, bool remove, int minimum, int maximum,
@@ -91,12 +90,17 @@ class WordList {
   WordEntry* Allocate(std::string_view word);
   void Release(WordEntry* entry);
   bool RemoveFromChain(unsigned char ch, std::string_view pattern);
+  static std::size_t PrefixOf(std::string_view word);
 
   std::deque<WordEntry> pool_;      // every entry ever made
   std::vector<WordEntry*> free_;    // entries no longer in use
   WordEntry* first_ = nullptr;
   std::array<WordEntry*, 256> index_{};  // outside an edit: into the list
   std::array<WordEntry*, 256> chains_{}; // during an edit: separate chains
+  // The last entry of each two-character beginning (first character * 256
+  // + second), so that an insertion walks only the words sharing its
+  // beginning.
+  std::vector<WordEntry*> lastOfPrefix_;
   WordEntry* hint_ = nullptr;       // the entry inserted last
   int count_ = 0;
   bool editing_ = false;

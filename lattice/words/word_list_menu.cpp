@@ -199,12 +199,15 @@ void BuildFromWordFiles(WordStore& store, WordList& list) {
   std::string prepared;
   std::string lastAdded;
   auto visit = [&](std::string_view line) {
-    const std::size_t equals = line.find('=');
-    if (equals == std::string_view::npos || exclusions.Hides(line)) return true;
-    PrepareKey(settings.keyMode, line.substr(0, equals), forms, prepared);
+    const std::size_t equals = store.EntryEquals();
+    if (equals == std::string_view::npos ||
+        !PrepareKeyUpTo(settings.keyMode, line.substr(0, equals), forms,
+                        static_cast<std::size_t>(bounds.maximum), prepared)) {
+      return true;
+    }
     const int length = static_cast<int>(prepared.size());
-    if (length < bounds.minimum || length > bounds.maximum || prepared == lastAdded ||
-        !letters.AllLetters(prepared)) {
+    if (length < bounds.minimum || prepared == lastAdded || !letters.AllLetters(prepared) ||
+        (!exclusions.Empty() && exclusions.Hides(line))) {
       return true;
     }
     AddWordReported(store, list, prepared, false, bounds.minimum, bounds.maximum);

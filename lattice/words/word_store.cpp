@@ -84,6 +84,7 @@ void WordStore::OpenLetterFile(char letter, bool report) {
 }
 
 std::string_view WordStore::ReadEntryLine() {
+  equals_ = std::string_view::npos;
   if (openLetter_ == kNoFileOpen) {
     rememberedKey_.clear();
     current = 1;
@@ -110,11 +111,13 @@ std::string_view WordStore::ReadEntryLine() {
   if (raw[0] == '=') {
     line_ = rememberedKey_;
     line_.append(raw.substr(0, kMaxText - std::min(kMaxText, line_.size())));
+    if (rememberedKey_.size() < line_.size()) equals_ = rememberedKey_.size();
     return line_;
   }
   const void* equals = std::memchr(raw.data(), '=', raw.size());
   if (equals != nullptr) {
-    rememberedKey_.assign(raw.data(), static_cast<const char*>(equals) - raw.data());
+    equals_ = static_cast<std::size_t>(static_cast<const char*>(equals) - raw.data());
+    rememberedKey_.assign(raw.data(), equals_);
   } else {
     rememberedKey_.clear();
   }

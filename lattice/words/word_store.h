@@ -77,6 +77,9 @@ class WordStore {
   // The next entry line with a compact line's key restored; an empty view
   // at the end of the data (or at an empty line). Valid until the next call.
   std::string_view ReadEntryLine();
+  // Position of the first "=" in the line ReadEntryLine returned last, or
+  // npos (a line of the abbreviation file, or without "=").
+  std::size_t EntryEquals() const { return equals_; }
   void CloseWordFile();
   char OpenLetter() const { return openLetter_; }
   const std::string& OpenFileName() const { return openFileName_; }
@@ -112,6 +115,7 @@ class WordStore {
   std::string openFileName_;
   std::string rememberedKey_;
   std::string line_;
+  std::size_t equals_ = std::string_view::npos;
 
   CharForms forms_;
   std::string formsSource_;  // the table values forms_ was built from

@@ -44,9 +44,11 @@ TEST(Reader, CompactLinesTakeTheRememberedKey) {
 
 TEST(Reader, EmptyLineEndsTheLetterAndLfOnlyAndCrOnlyLinesAreRead) {
   WordsBench b;
-  b.AddWordSet("D/LATTICE", {{"B", "BAD=x\nBAHN=y\rBALL=z\r\n\r\nBANK=never\r\n"}});
+  b.AddWordSet("D/LATTICE", {{"B", "BAD=x\nBAHN=y\r\nBALL=z\n\r\nBANK=never\r\n"},
+                             {"C", "CA=1\rCB=2\r\rCC=3\r"}});
   b.UseWordSet("D/");
   EXPECT_EQ(b.ReadLetter('B'), (std::vector<std::string>{"BAD=x", "BAHN=y", "BALL=z"}));
+  EXPECT_EQ(b.ReadLetter('C'), (std::vector<std::string>{"CA=1", "CB=2"}));
 }
 
 TEST(Reader, LongLinesAreCutAndNulBytesKept) {
