@@ -18,10 +18,10 @@ struct WordSetName {
   bool operator==(const WordSetName&) const = default;
 };
 
-// Splits a specification. A spec ending in a separator is a directory of
-// word sets named after the program; otherwise spec + "_.DAT" is probed: if
-// it opens, the spec names directory and base name, else the whole spec is
-// the directory. "\" and "/" both separate directories. A directory of one
+// Splits a word set name as the user gives it. One ending in a separator is
+// a directory of word sets named after the program; otherwise name + "_.DAT"
+// is probed: if it opens, the name gives directory and base name, else the
+// whole name is the directory. "\" and "/" both separate directories. A directory of one
 // letter for names becomes a drive ("C" -> "C:"); any other gets "\".
 // `extraLetters` are the letter table's UPCASEIN characters.
 WordSetName SplitWordSetSpec(platform::FileSystem& fs, std::string_view spec,
