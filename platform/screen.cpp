@@ -15,14 +15,18 @@ Screen::Screen() {
   for (Cell& cell : cells_) cell = Cell{' ', attr_};
 }
 
-Cell& Screen::CellAt(int column, int row) {
-  return cells_[(row - 1) * kScreenColumns + (column - 1)];
+std::size_t Screen::RowStart(int row) const {
+  int stored = top_ + row - 1;
+  if (stored >= kScreenRows) stored -= kScreenRows;
+  return static_cast<std::size_t>(stored) * kScreenColumns;
 }
+
+Cell& Screen::CellAt(int column, int row) { return cells_[RowStart(row) + (column - 1)]; }
 
 const Cell& Screen::At(int column, int row) const {
   static const Cell kOutside{};
   if (column < 1 || column > kScreenColumns || row < 1 || row > kScreenRows) return kOutside;
-  return cells_[(row - 1) * kScreenColumns + (column - 1)];
+  return cells_[RowStart(row) + (column - 1)];
 }
 
 void Screen::GotoXY(int column, int row) {
@@ -42,9 +46,10 @@ void Screen::SetBackground(int color) {
 }
 
 void Screen::ScrollUp() {
-  // Rows are stored one after the other: one move of all rows but the first.
-  std::copy(cells_.begin() + kScreenColumns, cells_.end(), cells_.begin());
-  std::fill(cells_.end() - kScreenColumns, cells_.end(), Cell{' ', attr_});
+  // The rows form a ring: the top row is blanked and becomes the bottom one.
+  const auto first = cells_.begin() + static_cast<std::ptrdiff_t>(RowStart(1));
+  std::fill(first, first + kScreenColumns, Cell{' ', attr_});
+  if (++top_ == kScreenRows) top_ = 0;
 }
 
 void Screen::WriteChar(unsigned char ch) {
@@ -76,8 +81,31 @@ void Screen::WriteChar(unsigned char ch) {
   }
 }
 
+namespace {
+constexpr bool IsControl(unsigned char ch) {
+  return ch == kBell || ch == kBackspace || ch == kLineFeed || ch == kCarriageReturn;
+}
+}  // namespace
+
 void Screen::Write(std::string_view bytes) {
-  for (char ch : bytes) WriteChar(static_cast<unsigned char>(ch));
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    // Drawn characters up to the end of the row go in one run; control
+    // characters and the wrap at column 80 take the single-character way.
+    const std::size_t room = static_cast<std::size_t>(kScreenColumns - column_);
+    std::size_t run = 0;
+    const std::size_t limit = std::min(room, bytes.size() - i);
+    while (run < limit && !IsControl(static_cast<unsigned char>(bytes[i + run]))) ++run;
+    if (run > 0) {
+      Cell* cell = &CellAt(column_, row_);
+      for (std::size_t k = 0; k < run; ++k) cell[k] = Cell{static_cast<unsigned char>(bytes[i + k]), attr_};
+      column_ += static_cast<int>(run);
+      version_ += run;
+      i += run;
+      if (i == bytes.size()) return;
+    }
+    WriteChar(static_cast<unsigned char>(bytes[i++]));
+  }
 }
 
 void Screen::NewLine() {
@@ -87,6 +115,7 @@ void Screen::NewLine() {
 
 void Screen::ClearScreen() {
   for (Cell& cell : cells_) cell = Cell{' ', attr_};
+  top_ = 0;
   column_ = 1;
   row_ = 1;
   ++version_;

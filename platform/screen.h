@@ -3,6 +3,7 @@
 // colour attribute. Every console operation writes here; the terminal back
 // end and the tests only read it.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -55,9 +56,14 @@ class Screen {
 
  private:
   void ScrollUp();
+  // Offset of the first cell of a screen row in cells_.
+  std::size_t RowStart(int row) const;
   Cell& CellAt(int column, int row);
 
+  // The rows as a ring, so that a scroll moves no cells: screen row 1 is
+  // stored row top_.
   std::array<Cell, kScreenColumns * kScreenRows> cells_;
+  int top_ = 0;
   int column_ = 1;
   int row_ = 1;
   std::uint8_t attr_ = 0x0F;

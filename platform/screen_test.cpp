@@ -74,6 +74,22 @@ TEST(Screen, WritingTheLastCellScrolls) {
   EXPECT_NE(screen.RowText(1).substr(0, 3), "top");
 }
 
+TEST(Screen, ManyScrollsKeepRowOrder) {
+  Screen screen;
+  std::string text;
+  for (int line = 1; line <= 60; ++line) text += "line " + std::to_string(line) + "\r\n";
+  text += std::string(85, 'w');  // wraps onto the last row
+  screen.Write(text);
+  EXPECT_EQ(screen.RowText(1).substr(0, 8), "line 38 ");
+  EXPECT_EQ(screen.RowText(23).substr(0, 8), "line 60 ");
+  EXPECT_EQ(screen.RowText(24), std::string(80, 'w'));
+  EXPECT_EQ(screen.RowText(25), std::string(5, 'w') + std::string(75, ' '));
+  EXPECT_EQ(screen.CursorColumn(), 6);
+  screen.ClearScreen();
+  screen.Write("top");
+  EXPECT_EQ(screen.RowText(1).substr(0, 3), "top");
+}
+
 TEST(Screen, ControlCharacters) {
   Screen screen;
   screen.GotoXY(5, 5);
