@@ -23,6 +23,8 @@ CharForms BuildCharForms(const config::LetterTable& letters) {
     const unsigned char first = forms.ascii[code].chars[0];
     forms.asciiLetter[code] = forms.ascii[code].length > 0 && first >= 'A' && first <= 'Z';
     forms.letter[code] = letters.IsLetter(static_cast<unsigned char>(code));
+    forms.asciiSingle[code] = forms.ascii[code].length == 1;
+    forms.asciiSingleUncut[code] = forms.asciiSingle[code] && !IsKeyCut(first);
   }
   return forms;
 }

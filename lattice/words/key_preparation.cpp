@@ -4,15 +4,6 @@
 
 namespace words {
 
-namespace {
-
-// Characters before which mode 4 cuts a key.
-constexpr bool IsCut(unsigned char ch) {
-  return ch == ' ' || ch == '/' || ch == ':' || ch == '-' || ch == ',' || ch == '\'';
-}
-
-}  // namespace
-
 bool PrepareKeyUpTo(int mode, std::string_view key, const CharForms& forms, std::size_t maxLength,
                     std::string& out) {
   maxLength = std::min(maxLength, kMaxText);
@@ -32,11 +23,21 @@ bool PrepareKeyUpTo(int mode, std::string_view key, const CharForms& forms, std:
   char buffer[kMaxText + 2];
   std::size_t n = 0;
   const bool cut = mode == 4;
+  const std::array<bool, 256>& single = cut ? forms.asciiSingleUncut : forms.asciiSingle;
   for (unsigned char ch : key) {
     const CharForm& f = forms.ascii[ch];
+    if (single[ch]) {
+      // The usual case: one character that is no cut.
+      if (n == maxLength) {
+        if (n != kMaxText) return false;
+        break;
+      }
+      buffer[n++] = static_cast<char>(f.chars[0]);
+      continue;
+    }
     for (int i = 0; i < f.length; ++i) {
       const unsigned char produced = f.chars[i];
-      if (cut && n >= 1 && IsCut(produced)) {
+      if (cut && n >= 1 && IsKeyCut(produced)) {
         out.assign(buffer, n);
         return true;
       }
