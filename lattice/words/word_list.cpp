@@ -9,6 +9,16 @@ namespace words {
 
 namespace {
 constexpr std::size_t kPrefixes = 256 * 256;
+
+// Byte order of two words; inline, as words are short and a chain walk
+// compares many of them.
+bool Less(std::string_view a, std::string_view b) {
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
+  }
+  return a.size() < b.size();
+}
 }
 
 WordList::WordList() : lastOfPrefix_(kPrefixes, nullptr) { weights.fill(1); }
@@ -107,7 +117,7 @@ void WordList::EndEdit(const config::LetterTable& letters) {
       std::fill_n(lastOfPrefix_.begin() + ch * 256, 256, nullptr);
       for (WordEntry* e = head; e != nullptr;) {
         WordEntry* next = e->next;
-        free_.push_back(e);
+        Release(e);
         e = next;
       }
       continue;
@@ -185,10 +195,10 @@ AddResult WordList::AddWord(std::string_view word, bool remove, int minimum, int
       break;
     }
   }
-  if (hint_ != nullptr && PrefixOf(hint_->Word()) == prefix && hint_->Word() < word) {
+  if (hint_ != nullptr && PrefixOf(hint_->Word()) == prefix && Less(hint_->Word(), word)) {
     link = &hint_->next;
   }
-  while (*link != nullptr && (*link)->Word() < word) link = &(*link)->next;
+  while (*link != nullptr && Less((*link)->Word(), word)) link = &(*link)->next;
   if (*link != nullptr && (*link)->Word() == word) {
     hint_ = *link;
     return AddResult::kDuplicate;
