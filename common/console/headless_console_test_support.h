@@ -26,6 +26,16 @@ struct HeadlessConsole {
     return text;
   }
   std::uint8_t Attr(int column, int row) const { return screen.At(column, row).attr; }
+  // The rows that hold anything, each without its trailing blanks and ended
+  // by '\n'.
+  std::string NonEmptyRows() const {
+    std::string text;
+    for (int row = 1; row <= platform::kScreenRows; ++row) {
+      const std::string line = Row(row);
+      if (!line.empty()) text += line + "\n";
+    }
+    return text;
+  }
 
   platform::Screen screen;
   platform::ScriptKeyboard keyboard;
@@ -98,6 +108,17 @@ class FakeFiles : public platform::FileSystem {
 // One message of a message file: marker, number, text.
 inline std::string Message(int number, std::string_view text) {
   return std::string("\xFE") + static_cast<char>(number) + std::string(text);
+}
+
+// A lattice message file in which message n reads "#n" followed by `tail`,
+// except that message 175 holds the default key letters.
+inline std::string NumberedLatticeMessages(std::string_view tail = {}) {
+  std::string messages;
+  for (int n = 32; n <= 230; ++n) {
+    if (n == 175) continue;
+    messages += Message(n, "#" + std::to_string(n) + std::string(tail) + "\r");
+  }
+  return messages + Message(175, "JNWSVZKVELKZZSIA\r");
 }
 
 }  // namespace console::testing_support

@@ -20,14 +20,7 @@ struct Bench {
   }
 
   // The screen, rows ended by '\n' and trailing blanks removed.
-  std::string Screen() const {
-    std::string text;
-    for (int row = 1; row <= platform::kScreenRows; ++row) {
-      const std::string line = h.Row(row);
-      if (!line.empty()) text += line + "\n";
-    }
-    return text;
-  }
+  std::string Screen() const { return h.NonEmptyRows(); }
   int Bells() const { return h.screen.BellCount(); }
 
   console::testing_support::HeadlessConsole h;

@@ -13,27 +13,14 @@ namespace {
 // reads "#n" followed by its parameter text.
 struct MenuBench {
   MenuBench() {
-    std::string messages;
-    for (int n = 32; n <= 230; ++n) {
-      if (n == 175) continue;
-      messages += console::testing_support::Message(n, "#" + std::to_string(n) + "\xF9\r");
-    }
-    messages += console::testing_support::Message(175, "JNWSVZKVELKZZSIA\r");
-    fs.AddFile("MSG.HLP", messages);
+    fs.AddFile("MSG.HLP", console::testing_support::NumberedLatticeMessages("\xF9"));
     console::LoadMessageFile(h.console, fs, "MSG.HLP", "");
     fs.AddFile("HPDJ500.PRT", "DESCRIPTION:'Deskjet'\r\n");
     fs.AddFile("EPSON.PRT", "DESCRIPTION:'Epson'\r\n");
     letters.description = "German";
     letters.codeTable = "437";
   }
-  std::string Screen() const {
-    std::string text;
-    for (int row = 1; row <= platform::kScreenRows; ++row) {
-      const std::string line = h.Row(row);
-      if (!line.empty()) text += line + "\n";
-    }
-    return text;
-  }
+  std::string Screen() const { return h.NonEmptyRows(); }
   bool Shows(std::string_view text) const { return Screen().find(text) != std::string::npos; }
 
   console::testing_support::HeadlessConsole h;

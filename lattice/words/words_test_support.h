@@ -38,13 +38,7 @@ inline void UseGermanLetters(config::LetterTable& t) {
 
 struct WordsBench {
   WordsBench() {
-    std::string messages;
-    for (int n = 32; n <= 230; ++n) {
-      if (n == 175) continue;
-      messages += console::testing_support::Message(n, "#" + std::to_string(n) + "\r");
-    }
-    messages += console::testing_support::Message(175, "JNWSVZKVELKZZSIA\r");
-    fs.AddFile("MSG.HLP", messages);
+    fs.AddFile("MSG.HLP", console::testing_support::NumberedLatticeMessages());
     console::LoadMessageFile(h.console, fs, "MSG.HLP", "");
     UseGermanLetters(letters);
     h.console.upperCase = [this](unsigned char ch) { return letters.UpperCase(ch); };
@@ -69,14 +63,7 @@ struct WordsBench {
   }
 
   // The screen, rows ended by '\n', trailing blanks and empty rows removed.
-  std::string Screen() const {
-    std::string text;
-    for (int row = 1; row <= platform::kScreenRows; ++row) {
-      const std::string line = h.Row(row);
-      if (!line.empty()) text += line + "\n";
-    }
-    return text;
-  }
+  std::string Screen() const { return h.NonEmptyRows(); }
   int Bells() const { return h.screen.BellCount(); }
   // Every entry line of a letter through all word sets.
   std::vector<std::string> ReadLetter(char letter, bool report = true) {
