@@ -1,0 +1,15 @@
+#pragma once
+// Definitions of the grid's words, and solving a locked puzzle.
+#include "lattice/editor/editor_context.h"
+
+namespace editor {
+
+// Ctrl-E: the definition of the word at the cursor, or (answered yes) of
+// every word, with proposals from the word files.
+void EditDefinitions(Editor& e);
+// Ctrl-U: hides the words that have definitions until a key is pressed.
+void ShowDefinedWords(Editor& e);
+// Ctrl-G: asks the lock word, unlocks and counts the solver's errors.
+void RevealSolution(Editor& e);
+
+}  // namespace editor
