@@ -10,6 +10,8 @@
 //   if (!out) ...            // temporary file could not be created
 //   out->Write("...");       // the first write error is kept
 //   error = out->Commit();   // 0: the file holds the new content
+//
+// A replacement is itself an OutputFile, so buffered writers can sit on it.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,28 +20,43 @@
 
 namespace platform {
 
-// The temporary name a replacement of `name` writes to.
+// The temporary name a replacement of `name` writes to by default.
 std::string ReplacementNameFor(std::string_view name);
 
-class FileReplacement {
+class FileReplacement : public OutputFile {
  public:
   static std::unique_ptr<FileReplacement> Begin(FileSystem& fs, std::string_view name,
                                                 int* error);
-  ~FileReplacement();
+  // The same with a temporary name of the caller's choosing (word files are
+  // written to their copy file).
+  static std::unique_ptr<FileReplacement> Begin(FileSystem& fs, std::string_view name,
+                                                std::string_view temporaryName, int* error);
+  ~FileReplacement() override;
   FileReplacement(const FileReplacement&) = delete;
   FileReplacement& operator=(const FileReplacement&) = delete;
 
   // Writes bytes unless an earlier write failed; returns the first error.
-  int Write(std::string_view bytes);
+  int Write(std::string_view bytes) override;
+  // Makes what was written so far durable; returns the first error.
+  int Sync() override;
+  // Syncs and closes the temporary file without renaming it; nothing can be
+  // written after it. Returns the first error.
+  int Close() override;
+
   int Error() const { return error_; }
   const std::string& Name() const { return name_; }
+  const std::string& TemporaryName() const { return temporary_; }
 
   // Syncs, closes and renames the temporary file over the file. On any
-  // error the temporary file is removed and the old file stays; returns the
-  // first error (0 = replaced).
+  // error the old file stays and the temporary file is removed (unless
+  // kept, see KeepTemporaryOnFailure); returns the first error (0 = replaced).
   int Commit();
-  // Drops the new content; the old file stays.
-  void Discard();
+  // Drops the new content and removes the temporary file; the old file
+  // stays. Returns the result of the removal.
+  int Discard();
+  // A failed commit and a replacement dropped without commit or discard
+  // leave the temporary file on the disk (a word file's copy file).
+  void KeepTemporaryOnFailure() { keepTemporary_ = true; }
 
  private:
   FileReplacement(FileSystem& fs, std::string name, std::string temporary,
@@ -49,7 +66,8 @@ class FileReplacement {
   std::string temporary_;
   std::unique_ptr<OutputFile> file_;  // null once closed
   int error_ = 0;
-  bool done_ = false;
+  bool settled_ = false;  // committed or discarded
+  bool keepTemporary_ = false;
 };
 
 }  // namespace platform

@@ -16,7 +16,7 @@
 #include <string_view>
 
 #include "common/wordfile/entry_writer.h"
-#include "platform/files.h"
+#include "platform/file_replacement.h"
 
 namespace wordfile {
 
@@ -33,8 +33,8 @@ class WordFileRewrite {
   WordFileRewrite(const WordFileRewrite&) = delete;
   WordFileRewrite& operator=(const WordFileRewrite&) = delete;
 
-  const std::string& WordFileName() const { return wordFileName_; }
-  const std::string& CopyFileName() const { return copyFileName_; }
+  const std::string& WordFileName() const { return file_->Name(); }
+  const std::string& CopyFileName() const { return file_->TemporaryName(); }
   EntryWriter& Writer() { return *writer_; }
 
   // Flushes the writer, makes the copy file durable (fsync) and closes it.
@@ -50,15 +50,10 @@ class WordFileRewrite {
   int Discard();
 
  private:
-  WordFileRewrite(platform::FileSystem& fs, std::string wordFileName,
-                  std::string copyFileName,
-                  std::unique_ptr<platform::OutputFile> file, bool compact);
-  platform::FileSystem& fs_;
-  std::string wordFileName_;
-  std::string copyFileName_;
-  std::unique_ptr<platform::OutputFile> file_;
+  WordFileRewrite(std::unique_ptr<platform::FileReplacement> file, bool compact);
+  // The copy file is the replacement's temporary file.
+  std::unique_ptr<platform::FileReplacement> file_;
   std::unique_ptr<EntryWriter> writer_;  // destroyed before file_
-  bool closed_ = false;
 };
 
 }  // namespace wordfile

@@ -29,7 +29,11 @@ std::string CheckOptions(const BuildOptions& options) {
     return "base name \"" + options.baseName + "\" must be 1 to 6 characters A-Z, 0-9 or _";
   if (!options.pathList.empty() && !IsDosName(options.pathList, 8))
     return "path list name \"" + options.pathList + "\" must be 1 to 8 characters A-Z, 0-9 or _";
-  for (const WordListSpec& list : options.wordLists) {
+  for (std::size_t i = 0; i < options.wordLists.size(); ++i) {
+    const WordListSpec& list = options.wordLists[i];
+    for (std::size_t j = 0; j < i; ++j)
+      if (options.wordLists[j].name == list.name)
+        return "word list " + list.name + ".EBR named twice";
     if (!IsDosName(list.name, 8))
       return "word list name \"" + list.name + "\" must be 1 to 8 characters A-Z, 0-9 or _";
     if (list.rows < 4 || list.rows > 50 || list.columns < 4 || list.columns > 60)
@@ -120,6 +124,11 @@ BuildResult BuildWordSets(platform::FileSystem& fs, const BuildOptions& options,
   const std::vector<WordClues> words = dictionary.Finish();
   report.counts = dictionary.Counts();
   report.words = static_cast<long>(words.size());
+  if (words.empty()) {
+    std::string names;
+    for (const SourceSpec& source : options.sources) names += (names.empty() ? "" : ", ") + source.name;
+    return {BuildStatus::kBadInput, names + ": no word kept, every one was dropped"};
+  }
   for (const WordClues& word : words) report.clues += static_cast<long>(word.clues.size());
   WordSetLayout layout;
   std::string layoutError;
@@ -185,9 +194,11 @@ BuildResult BuildWordSets(platform::FileSystem& fs, const BuildOptions& options,
   }
 
   report.filesWritten = batch.Size();
-  if (const int error = batch.Commit(); error != 0)
+  if (const int error = batch.Commit(); error != 0) {
+    report.replaced = batch.Replaced();
     return {BuildStatus::kWriteFailed,
             "cannot replace " + batch.FailedFile() + ": " + DescribeDosError(error)};
+  }
 
   // Word sets of an earlier, larger build would be read with the new ones.
   for (std::size_t set = layout.sets.size(); set < kMaxWordSets; ++set) {

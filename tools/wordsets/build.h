@@ -3,7 +3,9 @@
 // every source, chooses the clues, lays the entries out over word sets and
 // writes all files (letter files, abbreviation files, path list, word list
 // files) into the output directory as one batch. Nothing is written when a
-// source is faulty, and a failed write leaves the directory as it was.
+// source is faulty, no word is kept or two output files would clash, and a
+// failed write leaves the directory as it was; only a rename that fails
+// part-way leaves the files named in BuildReport::replaced replaced.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -70,6 +72,9 @@ struct BuildReport {
   std::size_t largestFileEntries = 0;
   std::vector<std::pair<std::string, std::size_t>> wordListFiles;  // name, words
   std::size_t filesWritten = 0;
+  // After kWriteFailed: the files already replaced (none unless a rename
+  // failed part-way).
+  std::vector<std::string> replaced;
 };
 
 enum class BuildStatus { kDone, kBadOptions, kBadInput, kWriteFailed, kStopped };

@@ -261,6 +261,62 @@ TEST_F(BuildTest, FailedWritesLeaveTheOutputDirectoryAsItWas) {
   }
 }
 
+// Output files that share a name or a temporary name would overwrite each
+// other's new content.
+TEST_F(BuildTest, PathListAndWordListOfTheSameNameBothComeOut) {
+  platform::MemoryFileSystem fs;
+  AddSources(fs, Fixture("thesaurus_de.dat"), Fixture("words.txt"));
+  BuildOptions options = GermanOptions();
+  options.pathList = "DEUTSCH";
+  options.wordLists = {{10, 10, "DEUTSCH"}};
+  ASSERT_EQ(Build(fs, options).status, BuildStatus::kDone);
+  const std::map<std::string, std::string> files = OutputFiles(fs);
+  EXPECT_EQ(files.at("DEUTSCH.PTH"), "DEWORT1\r\nDEWORT2\r\nDEWORT3\r\n");
+  EXPECT_TRUE(files.at("DEUTSCH.EBR").starts_with("10x10\r\n")) << files.at("DEUTSCH.EBR");
+}
+
+TEST_F(BuildTest, AWordListNamedTwiceIsRefusedBeforeAnythingIsWritten) {
+  platform::MemoryFileSystem fs;
+  AddSources(fs, Fixture("thesaurus_de.dat"), Fixture("words.txt"));
+  fs.AddFile(kOldFile, kOldContent);
+  BuildOptions options = GermanOptions();
+  options.wordLists = {{10, 10, "DE"}, {15, 15, "DE"}};
+  const BuildResult result = Build(fs, options);
+  EXPECT_EQ(result.status, BuildStatus::kBadOptions);
+  EXPECT_EQ(result.error, "word list DE.EBR named twice");
+  EXPECT_EQ(OutputFiles(fs), (std::map<std::string, std::string>{{"DEWORT1A.DAT", kOldContent}}));
+}
+
+TEST_F(BuildTest, ARenameFailingPartWayNamesTheFilesAlreadyReplaced) {
+  platform::MemoryFileSystem memory;
+  AddSources(memory, Fixture("thesaurus_de.dat"), Fixture("words.txt"));
+  memory.AddFile(kOldFile, kOldContent);
+  wordfile::testing::FaultyFileSystem fs(memory);
+  int renames = 0;
+  fs.beforeRename = [&] {
+    if (++renames == 3) fs.renameError = platform::doserr::kAccessDenied;
+  };
+  const BuildResult result = Build(fs, GermanOptions());
+  EXPECT_EQ(result.status, BuildStatus::kWriteFailed);
+  EXPECT_EQ(result.error, "cannot replace /out/DEWORT1C.DAT: access denied (DOS error 5)");
+  EXPECT_EQ(report_.replaced, (std::vector<std::string>{"/out/DEWORT1A.DAT", "/out/DEWORT1B.DAT"}));
+  // The named files are new, nothing else changed, no temporary file stays.
+  const std::map<std::string, std::string> files = OutputFiles(memory);
+  EXPECT_EQ(files.size(), 2u);
+  EXPECT_NE(files.at("DEWORT1A.DAT"), kOldContent);
+  EXPECT_EQ(files.count("DEWORT1B.DAT"), 1u);
+}
+
+TEST_F(BuildTest, SourcesWhoseWordsAreAllDroppedWriteNothing) {
+  platform::MemoryFileSystem fs;
+  AddSources(fs, "UTF-8\nx|1\n-|y\n", "A=Buchstabe\nzwei Worte=Text\n");
+  fs.AddFile(kOldFile, kOldContent);
+  const BuildResult result = Build(fs, GermanOptions());
+  EXPECT_EQ(result.status, BuildStatus::kBadInput);
+  EXPECT_EQ(result.error, "/src/th.dat, /src/words.txt: no word kept, every one was dropped");
+  EXPECT_EQ(OutputFiles(fs), (std::map<std::string, std::string>{{"DEWORT1A.DAT", kOldContent}}));
+}
+
 TEST_F(BuildTest, MissingOutputDirectoryIsNamed) {
   platform::MemoryFileSystem fs;
   AddSources(fs, Fixture("thesaurus_de.dat"), Fixture("words.txt"));

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/real_file_system.h"
+#include "tools/wordsets/arguments.h"
 #include "tools/wordsets/build.h"
 
 namespace {
@@ -36,22 +37,6 @@ constexpr const char* kUsage =
 volatile std::sig_atomic_t interrupted = 0;
 
 void OnSignal(int) { interrupted = 1; }
-
-bool ParseCount(const char* text, std::size_t& value) {
-  char* end = nullptr;
-  const long parsed = std::strtol(text, &end, 10);
-  if (end == text || *end != '\0' || parsed < 0) return false;
-  value = static_cast<std::size_t>(parsed);
-  return true;
-}
-
-bool ParseWordList(std::string_view text, wordsets::WordListSpec& spec) {
-  int rows = 0, columns = 0, used = 0;
-  if (std::sscanf(std::string(text).c_str(), "%dx%d:%n", &rows, &columns, &used) < 2 || used == 0)
-    return false;
-  spec = {rows, columns, std::string(text.substr(static_cast<std::size_t>(used)))};
-  return true;
-}
 
 const char* FaultName(int fault) {
   switch (static_cast<wordsets::ClueFault>(fault)) {
@@ -186,16 +171,16 @@ int main(int argc, char** argv) {
       options.pathPrefix = value;
     } else if (arg == "--word-list") {
       wordsets::WordListSpec spec;
-      ok = ParseWordList(value, spec);
+      ok = wordsets::ParseWordList(value, spec);
       if (ok) options.wordLists.push_back(spec);
     } else if (arg == "--max-entries") {
-      ok = ParseCount(value, options.maxEntriesPerFile);
+      ok = wordsets::ParseCount(value, options.maxEntriesPerFile);
     } else if (arg == "--max-clues") {
-      ok = ParseCount(value, options.maxClues);
+      ok = wordsets::ParseCount(value, options.maxClues);
     } else if (arg == "--max-words") {
-      ok = ParseCount(value, options.maxWordListWords);
+      ok = wordsets::ParseCount(value, options.maxWordListWords);
     } else if (arg == "--max-word-length") {
-      ok = ParseCount(value, options.maxWordLength);
+      ok = wordsets::ParseCount(value, options.maxWordLength);
     } else {
       ok = false;
     }
@@ -233,8 +218,15 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "lexbuild: %s\n", result.error.c_str());
       return 1;
     case wordsets::BuildStatus::kWriteFailed:
-      std::fprintf(stderr, "lexbuild: %s; nothing was changed in %s\n", result.error.c_str(),
-                   options.outputDirectory.c_str());
+      if (report.replaced.empty()) {
+        std::fprintf(stderr, "lexbuild: %s; nothing was changed in %s\n", result.error.c_str(),
+                     options.outputDirectory.c_str());
+      } else {
+        std::string names;
+        for (const std::string& name : report.replaced) names += " " + name;
+        std::fprintf(stderr, "lexbuild: %s; already replaced:%s\n", result.error.c_str(),
+                     names.c_str());
+      }
       return 3;
     case wordsets::BuildStatus::kStopped:
       std::fprintf(stderr, "lexbuild: %s; nothing was changed\n", result.error.c_str());
