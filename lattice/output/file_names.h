@@ -1,12 +1,17 @@
 #pragma once
-// The extension rule of every file command: everything from the first '.'
-// of the name on is replaced by the extension of the kind letter.
+// The extension rule of every file command: the extension of the name's
+// file part is replaced by the extension of the kind letter.
 #include <string>
 #include <string_view>
 
 namespace output {
 
 // D ".RTD", E ".EBR", F ".RTF", L ".RTL"; any other kind: no extension.
+// Everything from the first '.' of the file part (after the last '\', '/'
+// or ':') on is removed first, so "..\GRIDS\X.TXT" keeps its directory.
 std::string SetExtension(std::string_view name, char kind);
+
+// The name without the extension of its file part.
+std::string WithoutFileExtension(std::string_view name);
 
 }  // namespace output

@@ -11,6 +11,7 @@
 #include "lattice/config/printer_definition.h"
 #include "lattice/config/settings.h"
 #include "platform/files.h"
+#include "platform/printer_ports.h"
 #include "platform/random.h"
 #include "platform/system.h"
 #include "lattice/words/word_list.h"
@@ -54,6 +55,10 @@ struct LatticeState {
   words::WordStore wordStore{words::Env{console, files, settings, letters, exclusions, errorFlag,
                                         abbreviationsOff, baseName, configDirectory, system}};
   words::WordList wordList;
+
+  // The printer ports the print commands write to, attached by the entry
+  // point; without them every port reports a time-out.
+  platform::PrinterPorts* printerPorts = nullptr;
 };
 
 }  // namespace lattice

@@ -8,6 +8,7 @@
 #include "common/console/console.h"
 #include "lattice/startup/startup.h"
 #include "platform/clock.h"
+#include "platform/printer_ports.h"
 #include "platform/real_file_system.h"
 #include "platform/screen_text.h"
 #include "platform/stream_keyboard.h"
@@ -45,6 +46,8 @@ int main(int argc, char** argv) {
 
   console::Console console(screen, *keyboard, clock, console::LatticeFigures());
   lattice::LatticeState state(console, files, system, random);
+  platform::DevicePrinterPorts printerPorts = platform::DevicePrinterPorts::FromEnvironment();
+  state.printerPorts = &printerPorts;
   const int code = lattice::RunLattice(state);
 
   if (terminal) {

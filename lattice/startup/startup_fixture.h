@@ -10,6 +10,7 @@
 #include "lattice/startup/startup.h"
 #include "platform/clock.h"
 #include "platform/memory_file_system.h"
+#include "platform/printer_ports.h"
 #include "platform/random.h"
 #include "platform/screen.h"
 #include "platform/script_keyboard.h"
@@ -54,6 +55,7 @@ struct HeadlessLattice {
                   "TOASCIIOUT:'ABCDEFGHIJKLMNOPQRSTUVWXYZ'\r\n"
                   "TOALLOWEDIN:'abcdefghijklmnopqrstuvwxyz'\r\n"
                   "TOALLOWEDOUT:'ABCDEFGHIJKLMNOPQRSTUVWXYZ'\r\n");
+    state.printerPorts = &printerPorts;
   }
 
   int Run(std::vector<std::string> arguments = {}) {
@@ -74,6 +76,7 @@ struct HeadlessLattice {
   platform::Random random{1};
   console::Console console{screen, keys, clock, console::LatticeFigures()};
   LatticeState state{console, files, system, random};
+  platform::MemoryPrinterPorts printerPorts;
 };
 
 }  // namespace lattice::testing

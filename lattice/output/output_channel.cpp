@@ -1,0 +1,99 @@
+#include "lattice/output/output_channel.h"
+
+#include <algorithm>
+
+namespace output {
+namespace {
+
+// File bytes are handed to the disk in pieces of this size.
+constexpr std::size_t kFileBuffer = 4096;
+
+}  // namespace
+
+std::string PortName(int port) {
+  switch (port) {
+    case 1: return "LPT1";
+    case 2: return "LPT2";
+    case 3: return "COM1";
+    case 4: return "COM2";
+    default: return "???";
+  }
+}
+
+bool OutputChannel::OpenFile(platform::FileSystem& fs, std::string_view name, int* error) {
+  DiscardOutput();
+  file_ = platform::FileReplacement::Begin(fs, name, error);
+  toFile = true;
+  outputOk = file_ != nullptr;
+  lineCount = 0;
+  return outputOk;
+}
+
+void OutputChannel::OpenPrinter() {
+  DiscardOutput();
+  toFile = false;
+  outputOk = true;
+  lineCount = 0;
+}
+
+void OutputChannel::Fail() {
+  outputOk = false;
+  console::Beep(console_);
+}
+
+bool OutputChannel::Flush() {
+  if (file_ && !pending_.empty() && file_->Write(pending_) != 0) Fail();
+  pending_.clear();
+  return outputOk;
+}
+
+void OutputChannel::OutChar(unsigned char ch) {
+  if (!outputOk) return;
+  if (toFile) {
+    pending_ += static_cast<char>(ch);
+    if (pending_.size() >= kFileBuffer) Flush();
+  } else if (ports_ == nullptr || !ports_->Send(port_, ch)) {
+    Fail();
+  }
+}
+
+void OutputChannel::OutText(std::string_view text) {
+  for (char ch : text) OutChar(static_cast<unsigned char>(ch));
+}
+
+void OutputChannel::OutNewLine() {
+  OutText("\r\n");
+  ++lineCount;
+}
+
+void OutputChannel::OutNumber(int n, int width) {
+  std::string digits = std::to_string(n);
+  if (static_cast<int>(digits.size()) < width)
+    digits.insert(0, static_cast<std::size_t>(width) - digits.size(), ' ');
+  OutText(digits);
+}
+
+void OutputChannel::OutColumnLabel(int n) {
+  OutChar(n <= 26 ? ' ' : static_cast<unsigned char>(96 + (n - 1) / 26));
+  OutChar(static_cast<unsigned char>('A' + (n - 1) % 26));
+}
+
+bool OutputChannel::CloseOutput() {
+  if (!file_) return outputOk;
+  if (outputOk) Flush();
+  if (outputOk) {
+    if (file_->Commit() != 0) Fail();
+  } else {
+    file_->Discard();
+  }
+  file_.reset();
+  return outputOk;
+}
+
+void OutputChannel::DiscardOutput() {
+  if (file_) file_->Discard();
+  file_.reset();
+  pending_.clear();
+}
+
+}  // namespace output
