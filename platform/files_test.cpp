@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -315,6 +316,28 @@ TEST(RealFileSystem, DosErrors) {
       {EIO, doserr::kWriteFault},
   };
   for (const auto& c : cases) EXPECT_EQ(DosErrorFromErrno(c.error, doserr::kWriteFault), c.dos);
+}
+
+TEST(RealFileSystem, ReadsRegularFilesOnly) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                    ("files_test_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  std::filesystem::create_symlink("/dev/zero", dir / "ZERO.CFG");
+  std::filesystem::create_symlink("/dev/urandom", dir / "RANDOM.PRT");
+  ASSERT_EQ(::mkfifo((dir / "PIPE.LCT").c_str(), 0600), 0);
+  std::ofstream(dir / "PLAIN.CFG") << "SCREEN: BIOS\n";
+  RealFileSystem fs{DosPathMapper()};
+  for (const char* name : {"ZERO.CFG", "RANDOM.PRT", "PIPE.LCT"}) {
+    int error = 0;
+    EXPECT_EQ(fs.OpenRead((dir / name).string(), &error), nullptr) << name;
+    EXPECT_EQ(error, doserr::kAccessDenied) << name;
+  }
+  int error = 0;
+  auto plain = fs.OpenRead((dir / "PLAIN.CFG").string(), &error);
+  ASSERT_NE(plain, nullptr);
+  char buffer[32];
+  EXPECT_EQ(plain->Read(buffer, sizeof buffer), 13);
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

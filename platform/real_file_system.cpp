@@ -150,8 +150,18 @@ std::unique_ptr<InputFile> RealFileSystem::OpenRead(std::string_view name, int* 
     *error = resolved.error;
     return nullptr;
   }
-  const int fd = OpenPath(resolved.path, O_RDONLY, error, doserr::kReadFault);
+  // Only regular files are read: a device or pipe in place of a file could
+  // feed a loader without end or block it. O_NONBLOCK keeps the open itself
+  // from waiting for a pipe's writer.
+  const int fd = OpenPath(resolved.path, O_RDONLY | O_NONBLOCK, error, doserr::kReadFault);
   if (fd < 0) return nullptr;
+  struct stat info;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    *error = doserr::kAccessDenied;
+    return nullptr;
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   return std::make_unique<DiskInputFile>(fd);
 }
 

@@ -24,11 +24,11 @@ class TextInput : public platform::InputFile {
   std::size_t pos_ = 0;
 };
 
-std::vector<std::string> ReadAll(platform::InputFile& file, bool* failed) {
+std::vector<std::string> ReadAll(platform::InputFile& file, std::size_t maxLines, bool* failed) {
   auto reader = std::make_unique<platform::LineReader>(file);  // large buffer
   std::vector<std::string> lines;
   std::string line;
-  while (reader->ReadLine(line, kLineCapacity)) lines.push_back(line);
+  while (lines.size() < maxLines && reader->ReadLine(line, kLineCapacity)) lines.push_back(line);
   *failed = reader->Failed();
   return lines;
 }
@@ -43,7 +43,7 @@ FileLines ReadFileLines(platform::FileSystem& fs, std::string_view name) {
     return result;
   }
   bool failed = false;
-  result.lines = ReadAll(*file, &failed);
+  result.lines = ReadAll(*file, kMaxFileLines, &failed);
   result.closeError = file->Close();
   if (failed && result.closeError == 0) result.closeError = platform::doserr::kReadFault;
   return result;
@@ -52,7 +52,7 @@ FileLines ReadFileLines(platform::FileSystem& fs, std::string_view name) {
 std::vector<std::string> SplitLines(std::string_view text) {
   TextInput input(text);
   bool failed = false;
-  return ReadAll(input, &failed);
+  return ReadAll(input, SIZE_MAX, &failed);
 }
 
 }  // namespace config
