@@ -1,6 +1,7 @@
 #include "lattice/config/exclusion_strings.h"
 
 #include <memory>
+#include <unordered_set>
 
 #include "common/console/file_listing.h"
 #include "common/console/keys.h"
@@ -9,6 +10,18 @@
 #include "common/console/text.h"
 
 namespace config {
+
+std::size_t ExclusionStrings::AddAll(const std::vector<std::string>& candidates) {
+  std::unordered_set<std::string_view> known(texts.begin(), texts.end());
+  std::vector<std::string_view> added;
+  for (std::string_view text : candidates) {
+    text = text.substr(0, kExclusionCapacity);
+    if (!text.empty() && known.insert(text).second) added.push_back(text);
+  }
+  texts.insert(texts.begin(), added.rbegin(), added.rend());
+  return added.size();
+}
+
 namespace {
 
 constexpr int kNothingFound = 35;
@@ -74,8 +87,10 @@ bool ReadFile(console::Console& c, platform::FileSystem& fs, const std::string& 
   }
   bool ok = true;
   platform::LineReader lines(*file);
+  std::vector<std::string> read;
   std::string line;
-  while (lines.ReadLine(line)) strings.Add(line);
+  while (lines.ReadLine(line, kExclusionCapacity)) read.push_back(line);
+  strings.AddAll(read);
   if (lines.Failed()) {
     console::ShowMessage(c, kReadError);
     ok = false;

@@ -30,6 +30,10 @@ struct ExclusionStrings {
     texts.insert(texts.begin(), std::string(text));
     return true;
   }
+  // Adds the texts as Add would one after the other (the last new one ends
+  // at the head), in time near-linear in their number: a file of a few
+  // hundred thousand lines loads at once. The number added.
+  std::size_t AddAll(const std::vector<std::string>& candidates);
   // Removes every string equal to the text; the number removed.
   std::size_t Remove(std::string_view text) { return std::erase(texts, text); }
   // Whether a line contains any of the strings.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "common/console/headless_console_test_support.h"
 #include "common/console/messages.h"
 #include "platform/memory_file_system.h"
@@ -129,6 +131,28 @@ TEST(OptionsMenu, MissingExclusionFileIsReportedAndAskedAgain) {
   OptionsMenu(b.ctx);
   EXPECT_TRUE(b.h.keyboard.Exhausted());
   EXPECT_TRUE(b.exclusions.Empty());
+}
+
+// Each new string is checked against all before it and put at the head: done
+// one by one that grows with the square of the lines.
+TEST(LoadExclusionStrings, AFileOfManyLinesLoadsInNearLinearTime) {
+  MenuBench b;
+  b.exclusions.Add("s7");
+  std::string text;
+  constexpr int kLines = 200000;
+  for (int i = 0; i < kLines; ++i) text += "s" + std::to_string(i) + "\r\n";
+  text += "s5\r\n\r\n";
+  b.fs.AddFile("BIG.EXP", text);
+  b.h.keyboard.PushText("big\r");
+  bool changed = false;
+  const auto start = std::chrono::steady_clock::now();
+  LoadExclusionStrings(b.h.console, b.fs, b.exclusions, changed);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  EXPECT_TRUE(changed);
+  ASSERT_EQ(b.exclusions.texts.size(), static_cast<std::size_t>(kLines));
+  EXPECT_EQ(b.exclusions.texts.front(), "s" + std::to_string(kLines - 1));
+  EXPECT_EQ(b.exclusions.texts[kLines - 2], "s0");
+  EXPECT_EQ(b.exclusions.texts.back(), "s7");
 }
 
 TEST(OptionsMenu, DefaultOptions) {
