@@ -37,8 +37,12 @@ class FillDisplay {
   virtual ~FillDisplay() = default;
   // Cell (x, y) of the grid now holds `ch` (words laid, tried and taken back).
   virtual void CellChanged(int /*x*/, int /*y*/, unsigned char /*ch*/) {}
-  // A status text at column 63 of screen line `line`.
+  // A status text at column 63 of screen line `line` (cut or padded to 17).
   virtual void Status(int /*line*/, std::string_view /*text*/) {}
+  // The first line of message n, for status texts; empty when none.
+  virtual std::string FetchPanelMessage(int /*n*/) { return {}; }
+  // Message n in the message box, a beep and a key wait.
+  virtual void Notice(int /*n*/) {}
   // The whole grid changed (a new attempt, a grid restored).
   virtual void GridReplaced() {}
   // True when the user pressed the abort key (or Esc) and confirmed it.
