@@ -52,6 +52,23 @@ void Screen::ScrollUp() {
   if (++top_ == kScreenRows) top_ = 0;
 }
 
+void Screen::SetWindow(int left, int top, int right, int bottom) {
+  windowLeft_ = std::clamp(left, 1, kScreenColumns);
+  windowRight_ = std::clamp(right, windowLeft_, kScreenColumns);
+  windowTop_ = std::clamp(top, 1, kScreenRows);
+  windowBottom_ = std::clamp(bottom, windowTop_, kScreenRows);
+}
+
+void Screen::ScrollWindowUp() {
+  if (windowLeft_ == 1 && windowRight_ == kScreenColumns && windowTop_ == 1 && windowBottom_ == kScreenRows) {
+    ScrollUp();
+    return;
+  }
+  for (int row = windowTop_; row < windowBottom_; ++row)
+    std::copy_n(&CellAt(windowLeft_, row + 1), windowRight_ - windowLeft_ + 1, &CellAt(windowLeft_, row));
+  std::fill_n(&CellAt(windowLeft_, windowBottom_), windowRight_ - windowLeft_ + 1, Cell{' ', attr_});
+}
+
 void Screen::WriteChar(unsigned char ch) {
   ++version_;
   switch (ch) {
@@ -59,14 +76,14 @@ void Screen::WriteChar(unsigned char ch) {
       ++bells_;
       return;
     case kBackspace:
-      if (column_ > 1) --column_;
+      if (column_ > windowLeft_) --column_;
       return;
     case kCarriageReturn:
-      column_ = 1;
+      column_ = windowLeft_;
       return;
     case kLineFeed:
-      if (row_ == kScreenRows) {
-        ScrollUp();
+      if (row_ == windowBottom_ || row_ == kScreenRows) {
+        ScrollWindowUp();
       } else {
         ++row_;
       }
@@ -75,8 +92,8 @@ void Screen::WriteChar(unsigned char ch) {
       break;
   }
   CellAt(column_, row_) = Cell{ch, attr_};
-  if (++column_ > kScreenColumns) {
-    column_ = 1;
+  if (++column_ > windowRight_) {
+    column_ = windowLeft_;
     WriteChar(kLineFeed);
   }
 }
@@ -91,8 +108,9 @@ void Screen::Write(std::string_view bytes) {
   std::size_t i = 0;
   while (i < bytes.size()) {
     // Drawn characters up to the end of the row go in one run; control
-    // characters and the wrap at column 80 take the single-character way.
-    const std::size_t room = static_cast<std::size_t>(kScreenColumns - column_);
+    // characters and the wrap at the window's edge take the single-character
+    // way.
+    const std::size_t room = static_cast<std::size_t>(std::max(windowRight_ - column_, 0));
     std::size_t run = 0;
     const std::size_t limit = std::min(room, bytes.size() - i);
     while (run < limit && !IsControl(static_cast<unsigned char>(bytes[i + run]))) ++run;
@@ -122,7 +140,7 @@ void Screen::ClearScreen() {
 }
 
 void Screen::ClearToEndOfLine() {
-  for (int column = column_; column <= kScreenColumns; ++column)
+  for (int column = column_; column <= windowRight_; ++column)
     CellAt(column, row_) = Cell{' ', attr_};
   ++version_;
 }

@@ -38,12 +38,21 @@ class Screen {
 
   // Teletype output at the cursor in the current attribute: CR, LF, BS and
   // BEL (7) act as control characters, everything else is drawn; writing
-  // past column 80 wraps, past row 25 scrolls the screen up.
+  // past the window's right column wraps to its left column, past its
+  // bottom row scrolls the window up.
   void Write(std::string_view bytes);
   void WriteChar(unsigned char ch);
   void NewLine();  // CR LF
   void ClearScreen();      // blanks in the current attribute, cursor to 1,1
-  void ClearToEndOfLine(); // from the cursor, cursor stays
+  void ClearToEndOfLine(); // from the cursor to the window's right, cursor stays
+
+  // The text window that teletype output keeps to (the whole screen unless
+  // set); positions stay screen positions. Used to confine a line input to
+  // a box drawn on the screen.
+  void SetWindow(int left, int top, int right, int bottom);
+  void ResetWindow() { SetWindow(1, 1, kScreenColumns, kScreenRows); }
+  int WindowLeft() const { return windowLeft_; }
+  int WindowRight() const { return windowRight_; }
 
   const Cell& At(int column, int row) const;
   std::string RowText(int row) const;  // the 80 bytes of a row
@@ -56,6 +65,7 @@ class Screen {
 
  private:
   void ScrollUp();
+  void ScrollWindowUp();
   // Offset of the first cell of a screen row in cells_.
   std::size_t RowStart(int row) const;
   Cell& CellAt(int column, int row);
@@ -67,6 +77,10 @@ class Screen {
   int column_ = 1;
   int row_ = 1;
   std::uint8_t attr_ = 0x0F;
+  int windowLeft_ = 1;
+  int windowTop_ = 1;
+  int windowRight_ = kScreenColumns;
+  int windowBottom_ = kScreenRows;
   int bells_ = 0;
   std::uint64_t version_ = 0;
 };

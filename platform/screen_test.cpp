@@ -155,5 +155,32 @@ TEST(Screen, VersionMovesWithEveryVisibleChange) {
   EXPECT_GT(screen.Version(), version);
 }
 
+// Output inside a window wraps at its right edge to its left column and
+// scrolls only the window; the cells around it stay.
+TEST(Screen, WindowKeepsTeletypeOutputInside) {
+  Screen screen;
+  for (int row = 1; row <= 4; ++row) {
+    screen.GotoXY(1, row);
+    screen.Write(std::string(10, 'x'));
+  }
+  screen.SetWindow(3, 2, 6, 3);
+  screen.GotoXY(3, 2);
+  screen.Write("abcdef");
+  EXPECT_EQ(screen.RowText(2).substr(0, 10), "xxabcdxxxx");
+  EXPECT_EQ(screen.RowText(3).substr(0, 10), "xxefxxxxxx");
+  screen.Write("ghij");  // past the bottom: the window scrolls
+  EXPECT_EQ(screen.RowText(1).substr(0, 10), "xxxxxxxxxx");
+  EXPECT_EQ(screen.RowText(2).substr(0, 10), "xxefghxxxx");
+  EXPECT_EQ(screen.RowText(3).substr(0, 10), "xxij  xxxx");
+  EXPECT_EQ(screen.RowText(4).substr(0, 10), "xxxxxxxxxx");
+  screen.GotoXY(4, 3);
+  screen.ClearToEndOfLine();
+  EXPECT_EQ(screen.RowText(3).substr(0, 10), "xxi   xxxx");
+  screen.ResetWindow();
+  screen.GotoXY(79, 1);
+  screen.Write("yz!");
+  EXPECT_EQ(screen.RowText(2)[0], '!');
+}
+
 }  // namespace
 }  // namespace platform

@@ -151,14 +151,15 @@ class LineEditor {
     }
   }
 
-  // One cell back on the screen; from column 1 to the end of the row above.
+  // One cell back on the screen; from the window's left column to its right
+  // column on the row above.
   void StepBack(std::size_t cells) {
     platform::Screen& s = c_.screen;
     for (; cells > 0; --cells) {
-      if (s.CursorColumn() > 1)
+      if (s.CursorColumn() > s.WindowLeft())
         s.GotoXY(s.CursorColumn() - 1, s.CursorRow());
       else if (s.CursorRow() > 1)
-        s.GotoXY(platform::kScreenColumns, s.CursorRow() - 1);
+        s.GotoXY(s.WindowRight(), s.CursorRow() - 1);
     }
   }
 

@@ -9,11 +9,21 @@
 
 namespace editor {
 
+// The message box: a double frame from line 12 down over columns 1-58, text
+// lines of 54 columns from column 3.
+inline constexpr int kBoxTopLine = 12;
+inline constexpr int kBoxTextColumn = 3;
+inline constexpr int kBoxWidth = 54;
+inline constexpr int kBoxMaxLines = 12;  // the bottom frame on screen line 25
+inline constexpr std::size_t kBoxTextCapacity = 255;
+
 // Grid window.
 void DrawRow(Editor& e, int line);  // one screen line, marked area while busy
 void RedrawGrid(Editor& e);         // lines 1..25 and separator; messageLines = 0
 // A character at the screen place of cell (x, y) if visible; the grid stays.
 void PutCell(Editor& e, int x, int y, unsigned char ch);
+// The screen cursor on the cursor cell.
+void PlaceCursor(Editor& e);
 
 // Side panel figures.
 void ShowCursorPosition(Editor& e);  // line 1
