@@ -16,7 +16,7 @@ namespace {
 constexpr int kAcrossLetter = 3;
 constexpr int kDownLetter = 4;
 constexpr std::size_t kMessageTextCapacity = 255;
-constexpr std::size_t kLockAnswerLength = 40;
+constexpr int kLockAnswerLength = 40;
 constexpr Direction kDirections[] = {Direction::kAcross, Direction::kDown};
 
 // Whether a word is of a length that gets a definition.
@@ -231,7 +231,7 @@ void RevealSolution(Editor& e) {
   std::string answer;
   if (!s.lockWord.empty()) {
     ShowBoxMessage(e, 156);
-    answer = console::ReadLine(c, static_cast<int>(kLockAnswerLength));
+    EditInMessageBox(e, answer, kLockAnswerLength);
     CloseMessageBox(e);
   }
   if (answer != s.lockWord) {

@@ -215,7 +215,8 @@ std::string AskGridFileName(Editor& e) {
                      console::listing::kNoExtensions + console::listing::kListAndFill, kGridColumns,
                      output::SetExtension("", 'L'), {1, 1});
   ShowBoxMessage(e, 87);
-  const std::string name = console::ReadLine(c, kFileNameLength);
+  std::string name;
+  EditInMessageBox(e, name, kFileNameLength);
   return name.empty() ? name : output::SetExtension(name, 'L');
 }
 
