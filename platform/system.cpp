@@ -52,6 +52,13 @@ SystemInfo QuerySystem(int argc, char** argv) {
     for (char& ch : info.pathVariable)
       if (ch == ':') ch = ';';
   }
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && *value != '\0') {
+      info.language = value;
+      break;
+    }
+  }
   return info;
 }
 

@@ -15,6 +15,7 @@ struct SystemInfo {
   std::string programPath;       // argv[0]
   std::vector<std::string> arguments;  // command-line parameters, argv[1..]
   std::string pathVariable;      // PATH, ";"-separated as DOS wants it
+  std::string language;          // LC_ALL, LC_MESSAGES or LANG, the first set
 };
 
 // Reads the real system. LATTICE_FREE_MEMORY, when set, replaces the free

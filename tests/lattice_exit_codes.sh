@@ -49,7 +49,7 @@ expect_eq "letter table missing" 32 "$code"
 fresh_workdir
 rm "$work/run/LATTICE.HLP"
 run_lattice "/T:VJ"
-expect_eq "message file missing" 0 "$code"
+expect_eq "message file missing" 64 "$code"
 expect_contains "message file report" "LATTICE.HLP ???" "$out"
 
 # Lower-case file names on disk are found.

@@ -6,6 +6,7 @@
 #include "common/console/messages.h"
 #include "common/console/text.h"
 #include "lattice/config/config_file.h"
+#include "lattice/config/start_up_messages.h"
 #include "lattice/startup/command_line.h"
 #include "lattice/startup/main_menu.h"
 #include "lattice/words/word_set_menu.h"
@@ -109,6 +110,8 @@ int RunLattice(LatticeState& state) {
   console::DetectMouse(c);
   const std::uint8_t savedAttribute = c.screen.Attribute();
   c.keyLetters = std::string(kDefaultKeyLetters);
+  // What the settings loaders may report before the message file is there.
+  c.messages = config::StartUpMessages(c.figures, config::EnglishLanguage(state.system.language));
   c.screen.SetTextColor(15);
   c.screen.SetBackground(0);
 
@@ -139,9 +142,12 @@ int RunLattice(LatticeState& state) {
   state.errorFlag = 0;
   if (!LoadMessages(state)) state.errorFlag = 1;
   if (state.errorFlag == 0) words::LoadWordSetsAtStartUp(state.wordStore, state.wordSetSpecs);
+  // A message file or word set that could not be loaded ends the program
+  // before the menu; a script must be able to tell that from a normal end.
+  code = state.errorFlag == 0 ? 0 : kExitNotLoaded;
   if (state.errorFlag == 0) RunMainMenu(state);
   state.wordStore.CloseWordFile();
-  return ExitProcedure(state, savedAttribute, 0);
+  return ExitProcedure(state, savedAttribute, code);
 }
 
 }  // namespace lattice

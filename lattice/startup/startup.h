@@ -8,6 +8,9 @@ namespace lattice {
 // Exit codes of the start-up checks.
 inline constexpr int kExitLowMemory = 4;
 inline constexpr int kExitOldSystem = 8;
+// Start-up stopped before the main menu because the message file or the
+// word sets could not be loaded.
+inline constexpr int kExitNotLoaded = 64;
 
 // Runs the program from its start to its end and returns the exit code.
 int RunLattice(LatticeState& state);

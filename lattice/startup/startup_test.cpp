@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "lattice/startup/startup_fixture.h"
 
 namespace lattice {
@@ -44,6 +46,7 @@ TEST(StartUp, ConfigurationDirectoryFromTheCommandLine) {
   app.files.AddFile("CFG/LATTICE.HLP", testing::TestMessageFile());
   app.files.AddFile("CFG/HPDJ500.PRT", "INIT:27\r\n");
   app.files.AddFile("CFG/AMERICA.LCT", app.files.Content("AMERICA.LCT").value());
+  app.files.AddFile("SET_.DAT", "");
   app.keys.PushText("VJ");
   EXPECT_EQ(app.Run({"SET", "cfg"}), 0);
   EXPECT_EQ(app.state.configDirectory, "CFG\\");
@@ -56,19 +59,73 @@ TEST(StartUp, ProgramNameGivesTheNameOfEverySettingsFile) {
   EXPECT_EQ(app.Row(1), "XW.CFG ???");
 }
 
-TEST(StartUp, MissingMessageFileEndsWithCode0WithoutMenu) {
-  HeadlessLattice app;
-  app.files.Remove("LATTICE.HLP");
-  EXPECT_EQ(app.Run(), 0);
-  EXPECT_EQ(app.Row(1), "LATTICE.HLP ???");
-  EXPECT_EQ(app.screen.Text().find("PC/MS-DOS"), std::string::npos);
+// Start-up that stops after a load failure must not look like a normal end.
+TEST(StartUp, LoadFailuresBeforeTheMenuEndWithTheirOwnCode) {
+  const struct {
+    const char* what;
+    std::function<void(HeadlessLattice&)> arrange;
+    const char* shown;  // on row 1
+  } cases[] = {
+      {"message file missing", [](HeadlessLattice& a) { a.files.Remove("LATTICE.HLP"); },
+       "LATTICE.HLP ???"},
+      {"message file empty", [](HeadlessLattice& a) { a.files.AddFile("LATTICE.HLP", ""); },
+       "......! LATTICE.HLP"},
+      {"message file too large",
+       [](HeadlessLattice& a) {
+         a.files.AddFile("LATTICE.HLP", testing::TestMessageFile() + std::string(14000, ' '));
+       },
+       "......! LATTICE.HLP"},
+      {"message file ending in the marker",
+       [](HeadlessLattice& a) { a.files.AddFile("LATTICE.HLP", testing::TestMessageFile() + "\xFE"); },
+       "? ---> LATTICE.HLP"},
+      {"key letters of another length",
+       [](HeadlessLattice& a) {
+         a.files.AddFile("LATTICE.HLP", testing::TestMessageFile() + testing::Msg(175, "JNW\r\n"));
+       },
+       ""},
+      {"abbreviation file missing", [](HeadlessLattice& a) { a.files.Remove("LATTICE_.DAT"); },
+       nullptr},
+      {"path list naming a missing list",
+       [](HeadlessLattice& a) {
+         a.files.AddFile("LATTICE.CFG", "DATABASEPATHS: NOLIST\r\n");
+       },
+       nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    HeadlessLattice app;
+    c.arrange(app);
+    app.keys.PushText("VJ");
+    EXPECT_EQ(app.Run(), kExitNotLoaded);
+    if (c.shown) {
+      EXPECT_EQ(app.Row(1), c.shown);
+    }
+    EXPECT_EQ(app.screen.Text().find("PC/MS-DOS"), std::string::npos);
+  }
 }
 
-TEST(StartUp, KeyLettersOfAnotherLengthEndSilently) {
-  HeadlessLattice app;
-  app.files.AddFile("LATTICE.HLP", testing::TestMessageFile() + testing::Msg(175, "JNW\r\n"));
-  EXPECT_EQ(app.Run(), 0);
-  EXPECT_EQ(app.screen.Text().find("PC/MS-DOS"), std::string::npos);
+// The printer definition and letter table are read before the message file:
+// their reports come from texts built into the program (shown here with the
+// message file missing, so that no menu covers them).
+TEST(StartUp, ReportsBeforeTheMessageFileUseBuiltInTexts) {
+  const struct {
+    const char* language;
+    const char* shown;
+  } cases[] = {
+      {"", "Zahl \x81" "ber 255 in:  256 27"},
+      {"de_DE.UTF-8", "Zahl \x81" "ber 255 in:  256 27"},
+      {"en_GB.UTF-8", "Number above 255 in:  256 27"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    HeadlessLattice app;
+    app.system.language = c.language;
+    app.files.AddFile("HPDJ500.PRT", "INIT: 256 27\r\n");
+    app.files.Remove("LATTICE.HLP");
+    EXPECT_EQ(app.Run(), kExitNotLoaded);
+    EXPECT_EQ(app.Row(1), c.shown);
+    EXPECT_EQ(app.Row(2), "LATTICE.HLP ???");
+  }
 }
 
 TEST(StartUp, KeyLettersAndPressKeyTextComeFromTheMessageFile) {
