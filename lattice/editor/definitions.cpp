@@ -206,9 +206,15 @@ void EditDefinitions(Editor& e) {
 }
 
 void ShowDefinedWords(Editor& e) {
-  EditorState& s = e.puzzle;
   OrderEntriesAndReport(e);
   CloseMessageBox(e);
+  HideDefinedWords(e);
+  console::BeepAndReadKey(e.console());
+  RedrawGrid(e);
+}
+
+void HideDefinedWords(Editor& e) {
+  EditorState& s = e.puzzle;
   for (Direction d : kDirections) {
     const int dx = d == Direction::kAcross ? 1 : 0;
     const int dy = 1 - dx;
@@ -217,8 +223,6 @@ void ShowDefinedWords(Editor& e) {
         PutCell(e, x, y, ' ');
     });
   }
-  console::BeepAndReadKey(e.console());
-  RedrawGrid(e);
 }
 
 void RevealSolution(Editor& e) {

@@ -9,6 +9,9 @@ namespace editor {
 void EditDefinitions(Editor& e);
 // Ctrl-U: hides the words that have definitions until a key is pressed.
 void ShowDefinedWords(Editor& e);
+// Blanks on the screen every word that has an entry (the grid stays), so
+// that the words without definitions stand out.
+void HideDefinedWords(Editor& e);
 // Ctrl-G: asks the lock word, unlocks and counts the solver's errors.
 void RevealSolution(Editor& e);
 

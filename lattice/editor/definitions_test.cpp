@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "lattice/editor/editor_screen.h"
 #include "lattice/editor/editor_test_support.h"
 
 namespace editor {
@@ -118,6 +119,26 @@ TEST(EditDefinition, NoWordAtTheCursorBeeps) {
     EXPECT_TRUE(b.puzzle.down.empty());
     EXPECT_EQ(b.puzzle.messageLines, 0);
   }
+}
+
+TEST(ShowDefinedWords, OnlyWordsWithoutEntriesStayVisible) {
+  TwiceBench b;
+  b.Type(1, 5, {std::string(45, 'X')});
+  b.puzzle.across.push_back({std::string(40, 'X'), "lang", false});
+  b.puzzle.down = {{"HAM", "Stadt", false}};
+  RedrawGrid(b.editor);
+  HideDefinedWords(b.editor);
+  // The first HAUS has the first entry, the second the second; MAUS none,
+  // but its M belongs to HAM.
+  EXPECT_EQ(b.Cells(1, 1, 10), "    #     ");
+  EXPECT_EQ(b.Cells(3, 1, 5), " AUS ");
+  EXPECT_EQ(b.Cells(5, 1, 46), std::string(46, ' '));
+  EXPECT_EQ(b.puzzle.working.At(1, 1), 'H');
+
+  b.puzzle.across.erase(b.puzzle.across.begin() + 1);  // the second HAUS loses its entry
+  RedrawGrid(b.editor);
+  HideDefinedWords(b.editor);
+  EXPECT_EQ(b.Cells(1, 1, 10), "    #HAUS ");
 }
 
 // HAUS and MAUS across, HAM down, a one-letter A between them.
