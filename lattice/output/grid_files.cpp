@@ -1,1 +1,209 @@
-// placeholder
+#include "lattice/output/grid_files.h"
+
+#include <memory>
+#include <optional>
+
+#include "common/console/file_listing.h"
+#include "common/console/keys.h"
+#include "common/console/messages.h"
+#include "common/console/prompts.h"
+#include "common/console/text.h"
+#include "lattice/editor/editor_screen.h"
+#include "lattice/output/destination.h"
+#include "lattice/output/file_names.h"
+#include "lattice/output/grid_file_format.h"
+
+namespace output {
+namespace {
+
+constexpr int kNotFound = 44;
+constexpr int kScrambleQuestion = 61;
+constexpr int kKeyPrompt = 62;
+constexpr int kUnscrambling = 64;
+constexpr int kFileNamePrompt = 87;
+constexpr int kWriteError = 98;
+constexpr int kLockQuestion = 159;
+
+// The configured edit file follows the grid file last loaded or saved.
+void RememberEditFile(editor::Editor& e) {
+  config::Settings& settings = e.app.settings;
+  std::string base = WithoutFileExtension(e.puzzle.fileName);
+  if (base == WithoutFileExtension(settings.editFile)) return;
+  base.resize(std::min(base.size(), config::kFileNameCapacity));
+  settings.editFile = std::move(base);
+  settings.configChanged = true;
+}
+
+// Asks for the grid file to load, over a listing of the grid files of the
+// name's directory, until one opens; null when the user gave no name. With
+// autoLoad the configured edit file is tried first without asking.
+std::unique_ptr<platform::InputFile> OpenGridFile(editor::Editor& e, std::string& name) {
+  editor::EditorState& s = e.puzzle;
+  console::Console& c = e.console();
+  for (;;) {
+    name = SetExtension(name, 'L');
+    c.screen.GotoXY(1, 1);
+    console::ListFiles(c, e.app.files,
+                       console::listing::kNoExtensions + console::listing::kListAndFill,
+                       editor::kGridColumns, name, {1, 1});
+    editor::ShowBoxMessage(e, kFileNamePrompt);
+    if (s.autoLoad)
+      console::Write(c, name);
+    else
+      editor::EditInMessageBox(e, name, kDestinationNameLength | console::kEditExisting);
+    if (name.empty()) return nullptr;
+    name = SetExtension(console::UpperAscii(name), 'L');
+    int error = 0;
+    if (std::unique_ptr<platform::InputFile> file = e.app.files.OpenRead(name, &error)) return file;
+    console::Beep(c);
+    editor::CloseMessageBox(e);
+    s.autoLoad = false;
+  }
+}
+
+// Reads the definitions file beside the grid just loaded; false when there
+// is none. A scramble key unscrambles the grid and locks the puzzle.
+bool LoadDefinitions(editor::Editor& e) {
+  editor::EditorState& s = e.puzzle;
+  console::Console& c = e.console();
+  int error = 0;
+  std::unique_ptr<platform::InputFile> file =
+      e.app.files.OpenRead(SetExtension(s.fileName, 'D'), &error);
+  if (!file) return false;
+  DefinitionsFile d = ReadDefinitionsFile(*file);
+  file->Close();
+  if (d.scrambled) {
+    editor::ShowBoxMessage(e, kUnscrambling);
+    UnscrambleGrid(s.working, LetterScrambler(d.key));
+  }
+  for (int i = 0; i < d.refusedLines; ++i) console::Beep(c);
+  const bool anyEntry = !d.across.empty() || !d.down.empty();
+  s.across = std::move(d.across);
+  s.down = std::move(d.down);
+  editor::OrderEntriesAndReport(e);
+  if (anyEntry) {
+    bool lock = d.scrambled;
+    if (!lock && !s.autoLoad) {
+      editor::ShowBoxMessage(e, kLockQuestion);
+      lock = console::AskYesNo(c);
+    }
+    if (lock) {
+      editor::LockPuzzle(s);
+      if (d.scrambled) s.lockWord = d.key.substr(0, editor::kLockWordCapacity);
+    }
+  }
+  return true;
+}
+
+// Sends text line by line, each line ended by OutNewLine.
+void SendLines(OutputChannel& out, std::string_view text) {
+  for (std::size_t end; (end = text.find("\r\n")) != std::string_view::npos;
+       text.remove_prefix(end + 2)) {
+    out.OutText(text.substr(0, end));
+    out.OutNewLine();
+  }
+  out.OutText(text);
+}
+
+// The scramble key for a save: empty for none.
+std::string AskScrambleKey(editor::Editor& e) {
+  editor::ShowBoxMessage(e, kScrambleQuestion);
+  if (!console::AskYesNo(e.console())) return {};
+  editor::ShowBoxMessage(e, kKeyPrompt);
+  std::string key;
+  editor::EditInMessageBox(e, key, static_cast<int>(kSavedKeyCapacity));
+  return key;
+}
+
+}  // namespace
+
+void LoadPuzzle(editor::Editor& e) {
+  editor::EditorState& s = e.puzzle;
+  if (!editor::ConfirmDiscard(e)) return;
+  std::string name = s.autoLoad ? e.app.settings.editFile : "T";
+  std::unique_ptr<platform::InputFile> file = OpenGridFile(e, name);
+  if (!file) {
+    editor::CloseMessageBox(e);
+    editor::RedrawGrid(e);
+    return;
+  }
+  editor::ClearPuzzle(e);
+  s.fileName = name;
+  editor::ShowFileName(e);
+  ReadGridFile(*file, s.working);
+  file->Close();
+
+  if (LoadDefinitions(e)) {
+    editor::ShowFreeMemory(e);
+    s.MarkExtentStale();
+    editor::UpdateExtent(s);
+    editor::ShowExtent(e);
+    RememberEditFile(e);
+  } else {
+    console::Console& c = e.console();
+    std::string text = SetExtension(s.fileName, 'D');
+    if (console::FetchMessage(c, kNotFound)) text += c.messageText;
+    editor::ShowBoxText(e, text);
+    console::PressKeyPause(c);
+    s.MarkExtentStale();
+    editor::UpdateExtent(s);
+    editor::ShowExtent(e);
+  }
+  editor::RedrawGrid(e);
+  editor::CloseMessageBox(e);
+}
+
+void SavePuzzle(editor::Editor& e) {
+  editor::EditorState& s = e.puzzle;
+  console::Console& c = e.console();
+  OutputChannel grid(c, e.app.printerPorts, e.app.settings.printerPort);
+  const std::string name =
+      ChooseDestination(e, grid, 'L', kFileNamePrompt, s.locked ? "" : s.fileName);
+  if (name.empty()) return;
+  const std::string key =
+      !s.locked && e.app.settings.offerScramble ? AskScrambleKey(e) : std::string();
+
+  s.MarkExtentStale();
+  editor::UpdateExtent(s);
+  std::optional<LetterScrambler> scrambler;
+  if (!key.empty()) scrambler.emplace(key);
+  SendLines(grid, GridFileText(s, scrambler ? &*scrambler : nullptr));
+
+  // The definitions go beside the grid file, or to the printer after it.
+  // The two files are replaced together: when either cannot be written
+  // completely, both keep their old content.
+  OutputChannel definitions(c, e.app.printerPorts, e.app.settings.printerPort);
+  OutputChannel* definitionsOut = &grid;
+  bool written = grid.outputOk;
+  if (!s.locked) {
+    editor::OrderEntriesAndReport(e);
+    if (grid.toFile) {
+      int error = 0;
+      definitionsOut = &definitions;
+      if (!definitions.OpenFile(e.app.files, SetExtension(name, 'D'), &error)) written = false;
+    }
+    SendLines(*definitionsOut, DefinitionsFileText(s, key));
+    written = written && definitionsOut->outputOk;
+  }
+  if (grid.toFile) {
+    // Both files complete before either replaces its old content.
+    written = written && grid.Flush() && definitionsOut->Flush();
+    if (written) written = grid.CloseOutput();
+    if (written && definitionsOut != &grid) written = definitions.CloseOutput();
+    if (written) {
+      s.modified = false;
+      if (!s.locked) {
+        s.fileName = name;
+        editor::ShowFileName(e);
+        RememberEditFile(e);
+      }
+    }
+  }
+  if (!written) {
+    editor::ShowBoxMessage(e, kWriteError);
+    console::BeepAndWait(c);
+  }
+  editor::CloseMessageBox(e);
+}
+
+}  // namespace output

@@ -41,6 +41,8 @@ class OutputChannel {
   // Two characters: column 1..26 " A".." Z", 27.. "aA".."aZ", then "bA"...
   void OutColumnLabel(int n);
 
+  // Hands every byte sent so far to the file now; returns outputOk.
+  bool Flush();
   // Ends the output. A file is committed only when every write succeeded;
   // otherwise (or when committing fails) the old file stays and outputOk
   // is off. Returns outputOk.
@@ -53,7 +55,6 @@ class OutputChannel {
   int lineCount = 0;      // printed lines since the last form feed
 
  private:
-  bool Flush();
   void Fail();
 
   console::Console& console_;

@@ -1,0 +1,52 @@
+#include "lattice/output/destination.h"
+
+#include "common/console/keys.h"
+#include "common/console/prompts.h"
+#include "common/console/text.h"
+#include "lattice/editor/editor_screen.h"
+#include "lattice/output/file_names.h"
+
+namespace output {
+namespace {
+
+constexpr int kFileExists = 45;
+constexpr int kPrinterReady = 88;
+constexpr int kWriteError = 98;
+
+}  // namespace
+
+std::string ChooseDestination(editor::Editor& e, OutputChannel& out, char kind, int promptMessage,
+                              std::string_view preset) {
+  console::Console& c = e.console();
+  std::string name(preset);
+  for (;; name.clear()) {
+    if (name.empty()) {
+      editor::ShowBoxMessage(e, promptMessage);
+      editor::EditInMessageBox(e, name, kDestinationNameLength);
+      if (name.empty()) {
+        editor::CloseMessageBox(e);
+        return {};
+      }
+    }
+    name = console::UpperAscii(name);
+    if (name == kPrinterName) {
+      editor::ShowBoxMessage(e, kPrinterReady);
+      console::BeepAndReadKey(c);
+      out.OpenPrinter();
+      return name;
+    }
+    name = SetExtension(name, kind);
+    if (e.app.files.Exists(name)) {
+      c.messageText = name;
+      editor::ShowBoxMessage(e, kFileExists);
+      if (!console::AskYesNo(c)) continue;
+    }
+    int error = 0;
+    if (out.OpenFile(e.app.files, name, &error)) return name;
+    // Nothing can be written there; the old file, if any, is untouched.
+    editor::ShowBoxMessage(e, kWriteError);
+    console::BeepAndWait(c);
+  }
+}
+
+}  // namespace output

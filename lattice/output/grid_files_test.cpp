@@ -1,0 +1,352 @@
+#include "lattice/output/grid_files.h"
+
+#include <gtest/gtest.h>
+
+#include "lattice/editor/editor_screen.h"
+#include "lattice/editor/editor_test_support.h"
+#include "lattice/output/destination.h"
+#include "lattice/output/grid_file_format.h"
+
+namespace output {
+namespace {
+
+using editor::Direction;
+
+constexpr std::string_view kGridBytes = "KATZE\r\nI   R\r\nNEST#\r\n";
+constexpr std::string_view kDefinitionBytes =
+    "-\r\nKATZE=Haustier\r\nNEST=Vogelheim\r\n|\r\nKIN=Kinn ohne n\r\nER=Pronomen\r\n";
+
+class GridFileCommands : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    editor::ShowSidePanel(b.editor);
+    editor::RedrawGrid(b.editor);
+  }
+  void MakePuzzle() {
+    b.Type(1, 1, {"KATZE", "I   R", "NEST#"});
+    puzzle.across = {{"KATZE", "Haustier"}, {"NEST", "Vogelheim"}};
+    puzzle.down = {{"KIN", "Kinn ohne n"}, {"ER", "Pronomen"}};
+    puzzle.modified = true;
+  }
+  void Keys(std::string_view text) { b.keys.PushText(text); }
+  // Lets a beep-and-wait run out without taking a key.
+  void LetWaitRunOut() { b.keys.PushIdle(5); }
+  std::string File(std::string_view name) { return b.files.Content(name).value_or("<none>"); }
+  // The message box text lines, trailing blanks removed.
+  std::string Box() {
+    std::string text;
+    for (int line = 13; line <= 24; ++line) {
+      const std::string row = b.Cells(line, 1, 58);
+      if (static_cast<unsigned char>(row[0]) != 186) break;
+      std::string inside = row.substr(2, 54);
+      inside.erase(inside.find_last_not_of(' ') + 1);
+      text += inside + "\n";
+    }
+    return text;
+  }
+  bool BoxShows(int message) { return Box().find(b.Message(message)) != std::string::npos; }
+  bool WorkingHasLetters() {
+    for (int y = 1; y <= editor::kGridRows; ++y)
+      for (int x = 1; x <= editor::kGridColumns; ++x)
+        if (puzzle.IsLetter(puzzle.working.At(x, y))) return true;
+    return false;
+  }
+
+  editor::testing_support::EditorBench b;
+  editor::EditorState& puzzle = b.puzzle;
+};
+
+TEST_F(GridFileCommands, SaveWritesGridAndDefinitions) {
+  MakePuzzle();
+  Keys("raetsel\r");
+  SavePuzzle(b.editor);
+  EXPECT_EQ(File("RAETSEL.RTL"), kGridBytes);
+  EXPECT_EQ(File("RAETSEL.RTD"), kDefinitionBytes);
+  EXPECT_FALSE(puzzle.modified);
+  EXPECT_EQ(puzzle.fileName, "RAETSEL.RTL");
+  EXPECT_EQ(b.state.settings.editFile, "RAETSEL");
+  EXPECT_TRUE(b.state.settings.configChanged);
+  EXPECT_EQ(puzzle.messageLines, 0);
+  EXPECT_EQ(b.Bells(), 0);
+  EXPECT_TRUE(b.keys.Exhausted());
+}
+
+TEST_F(GridFileCommands, SaveAsksBeforeReplacingAFile) {
+  MakePuzzle();
+  b.files.AddFile("ALT.RTL", "old grid");
+  b.files.AddFile("ALT.RTD", "old definitions");
+  puzzle.fileName = "ALT.RTL";
+  // No: another name is asked; that one exists too and Yes replaces it.
+  b.files.AddFile("NEU.RTL", "older grid");
+  Keys("Nneu\rJ");
+  SavePuzzle(b.editor);
+  EXPECT_EQ(File("ALT.RTL"), "old grid");
+  EXPECT_EQ(File("ALT.RTD"), "old definitions");
+  EXPECT_EQ(File("NEU.RTL"), kGridBytes);
+  EXPECT_EQ(File("NEU.RTD"), kDefinitionBytes);
+  EXPECT_EQ(puzzle.fileName, "NEU.RTL");
+  EXPECT_TRUE(b.keys.Exhausted());
+}
+
+TEST_F(GridFileCommands, EmptyNameCancelsTheSave) {
+  MakePuzzle();
+  Keys("\r");
+  SavePuzzle(b.editor);
+  EXPECT_TRUE(puzzle.modified);
+  EXPECT_EQ(puzzle.messageLines, 0);
+  EXPECT_FALSE(b.files.Exists(".RTL"));
+}
+
+TEST_F(GridFileCommands, FailedSaveLeavesTheOldFiles) {
+  MakePuzzle();
+  b.files.AddFile("ALT.RTL", "old grid");
+  b.files.AddFile("ALT.RTD", "old definitions");
+  puzzle.fileName = "ALT.RTL";
+  std::size_t used = 0;
+  for (const auto& entry : b.files.List("*.*"))
+    used += b.files.Content(entry.name).value_or("").size();
+  b.files.SetCapacity(used + kGridBytes.size() + 10);  // the grid fits, the definitions not
+  Keys("J");
+  LetWaitRunOut();
+  SavePuzzle(b.editor);
+  EXPECT_EQ(File("ALT.RTL"), "old grid");
+  EXPECT_EQ(File("ALT.RTD"), "old definitions");
+  EXPECT_FALSE(b.files.Exists(platform::ReplacementNameFor("ALT.RTL")));
+  EXPECT_FALSE(b.files.Exists(platform::ReplacementNameFor("ALT.RTD")));
+  EXPECT_TRUE(puzzle.modified);
+  EXPECT_GE(b.Bells(), 1);
+}
+
+TEST_F(GridFileCommands, DefinitionsFileThatCannotBeCreatedKeepsBothFiles) {
+  MakePuzzle();
+  b.files.AddFile("ALT.RTL", "old grid");
+  b.files.AddDirectory(platform::ReplacementNameFor("ALT.RTD"));
+  puzzle.fileName = "ALT.RTL";
+  Keys("J");
+  LetWaitRunOut();
+  SavePuzzle(b.editor);
+  EXPECT_EQ(File("ALT.RTL"), "old grid");
+  EXPECT_FALSE(b.files.Exists("ALT.RTD"));
+  EXPECT_TRUE(puzzle.modified);
+  EXPECT_GE(b.Bells(), 1);
+}
+
+TEST_F(GridFileCommands, UnwritableDirectoryReportsAndAsksAgain) {
+  MakePuzzle();
+  Keys("nodir/x\r");
+  LetWaitRunOut();
+  Keys("\r");
+  SavePuzzle(b.editor);
+  EXPECT_FALSE(b.files.Exists("NODIR/X.RTL"));
+  EXPECT_TRUE(puzzle.modified);
+  EXPECT_EQ(b.Bells(), 1);
+  EXPECT_TRUE(b.keys.Exhausted());
+}
+
+TEST_F(GridFileCommands, PrnListsOnThePrinter) {
+  MakePuzzle();
+  b.state.settings.printerPort = 2;
+  Keys("prn\r ");
+  SavePuzzle(b.editor);
+  EXPECT_EQ(b.printerPorts.Received(2), std::string(kGridBytes) + std::string(kDefinitionBytes));
+  EXPECT_TRUE(puzzle.modified);
+  EXPECT_EQ(puzzle.fileName, "");
+  EXPECT_FALSE(b.files.Exists("PRN.RTL"));
+  EXPECT_TRUE(b.keys.Exhausted());
+}
+
+TEST_F(GridFileCommands, PrinterTimeOutReportsWriteError) {
+  MakePuzzle();
+  b.printerPorts.TimeOutAfter(1, 3);
+  Keys("PRN\r ");
+  LetWaitRunOut();
+  SavePuzzle(b.editor);
+  EXPECT_EQ(b.printerPorts.Received(1), "KAT");
+  EXPECT_EQ(b.Bells(), 3);  // the printer prompt, the time-out, the write error
+}
+
+TEST_F(GridFileCommands, ScrambleRoundTrip) {
+  MakePuzzle();
+  b.state.settings.offerScramble = true;
+  Keys("geheim\rJGEHEIM\r");
+  SavePuzzle(b.editor);
+  const std::string grid = File("GEHEIM.RTL");
+  const std::string definitions = File("GEHEIM.RTD");
+  EXPECT_NE(grid, kGridBytes);
+  EXPECT_EQ(grid.size(), kGridBytes.size());
+  EXPECT_EQ(grid.substr(8, 3), "   ");
+  EXPECT_EQ(definitions.substr(0, 15), EncodeKeyLine("GEHEIM") + "\r\n");
+  EXPECT_EQ(definitions.find("KATZE"), std::string::npos);
+  EXPECT_NE(definitions.find("=Haustier\r\n"), std::string::npos);
+
+  const editor::Grid original = puzzle.working;
+  editor::ClearGrid(puzzle);
+  Keys("\b\b\b\b\b\bgeheim\r");
+  LoadPuzzle(b.editor);
+  EXPECT_TRUE(puzzle.locked);
+  EXPECT_EQ(puzzle.lockWord, "GEHEIM");
+  EXPECT_TRUE(puzzle.solution == original);
+  EXPECT_FALSE(WorkingHasLetters());
+  EXPECT_EQ(puzzle.working.At(5, 3), '#');
+  EXPECT_EQ(b.Cells(1, 1, 5), "     ");
+  ASSERT_EQ(puzzle.across.size(), 2u);
+  EXPECT_EQ(puzzle.across[0].word, "KATZE");
+  EXPECT_EQ(puzzle.down[1].word, "ER");
+  EXPECT_FALSE(puzzle.modified);
+  EXPECT_TRUE(b.keys.Exhausted());
+}
+
+TEST_F(GridFileCommands, LockedPuzzleSavesOnlyTheSolversGrid) {
+  MakePuzzle();
+  editor::LockPuzzle(puzzle);
+  puzzle.working.Set(1, 1, 'K');
+  puzzle.fileName = "RAETSEL.RTL";
+  b.state.settings.offerScramble = true;  // not offered while locked
+  Keys("loesung\r");
+  SavePuzzle(b.editor);
+  EXPECT_EQ(File("LOESUNG.RTL"), "K\r\n\r\n    #\r\n");
+  EXPECT_FALSE(b.files.Exists("LOESUNG.RTD"));
+  EXPECT_EQ(puzzle.fileName, "RAETSEL.RTL");
+  EXPECT_FALSE(puzzle.modified);
+  EXPECT_TRUE(b.keys.Exhausted());
+}
+
+TEST_F(GridFileCommands, LoadAsksWhetherToLock) {
+  for (bool lock : {false, true}) {
+    editor::ClearGrid(puzzle);
+    b.files.AddFile("R.RTL", kGridBytes);
+    b.files.AddFile("R.RTD", kDefinitionBytes);
+    Keys("\b\b\b\b\br\r");
+    Keys(lock ? "J" : "N");
+    LoadPuzzle(b.editor);
+    EXPECT_EQ(puzzle.locked, lock);
+    EXPECT_EQ(puzzle.lockWord, "");
+    EXPECT_EQ(puzzle.fileName, "R.RTL");
+    EXPECT_EQ(puzzle.across.size(), 2u);
+    EXPECT_EQ(puzzle.usedRows, 3);
+    EXPECT_EQ(puzzle.usedColumns, 5);
+    EXPECT_EQ(b.state.settings.editFile, "R");
+    EXPECT_TRUE(b.keys.Exhausted());
+  }
+}
+
+TEST_F(GridFileCommands, LoadWithoutDefinitionsNamesTheMissingFile) {
+  b.files.AddFile("NUR.RTL", "AB\r\n\r\n  C\r\n");
+  Keys("\b\b\b\b\bNUR\r ");
+  LoadPuzzle(b.editor);
+  EXPECT_EQ(puzzle.usedRows, 3);
+  EXPECT_EQ(puzzle.usedColumns, 3);
+  EXPECT_FALSE(puzzle.locked);
+  EXPECT_EQ(puzzle.working.At(3, 3), 'C');
+  EXPECT_EQ(b.Bells(), 1);
+  EXPECT_TRUE(b.keys.Exhausted());
+  EXPECT_NE(b.Row(2).find(" 3/ 3"), std::string::npos);  // side panel extent
+}
+
+TEST_F(GridFileCommands, LoadAsksAgainForAMissingGridFile) {
+  b.files.AddFile("DA.RTL", "X\r\n");
+  Keys("\b\b\b\b\b" "fehlt\r");
+  // The name typed last stays for editing.
+  Keys("\b\b\b\b\b\b\b\b\b");
+  Keys("da\rN");
+  LoadPuzzle(b.editor);
+  EXPECT_EQ(puzzle.fileName, "DA.RTL");
+  EXPECT_EQ(puzzle.working.At(1, 1), 'X');
+  EXPECT_EQ(b.Bells(), 2);  // the missing grid file, the missing definitions file
+}
+
+TEST_F(GridFileCommands, EmptyNameCancelsTheLoad) {
+  MakePuzzle();
+  puzzle.modified = false;
+  Keys("\b\b\b\b\b\r");
+  LoadPuzzle(b.editor);
+  EXPECT_EQ(puzzle.working.At(1, 1), 'K');
+  EXPECT_EQ(puzzle.messageLines, 0);
+  EXPECT_EQ(b.Cells(1, 1, 5), "KATZE");
+}
+
+TEST_F(GridFileCommands, AutoLoadTakesTheConfiguredFileWithoutAsking) {
+  b.files.AddFile("AUTO.RTL", kGridBytes);
+  b.files.AddFile("AUTO.RTD", kDefinitionBytes);
+  b.state.settings.editFile = "AUTO";
+  puzzle.autoLoad = true;
+  LoadPuzzle(b.editor);
+  EXPECT_EQ(puzzle.fileName, "AUTO.RTL");
+  EXPECT_FALSE(puzzle.locked);
+  EXPECT_EQ(puzzle.down.size(), 2u);
+  EXPECT_FALSE(b.state.settings.configChanged);
+  EXPECT_TRUE(b.keys.Exhausted());
+}
+
+TEST_F(GridFileCommands, BadFilesLoadWithoutHarm) {
+  std::string binary;
+  for (int i = 0; i < 3000; ++i) binary += static_cast<char>((i * 131 + 7) % 256);
+  std::string tall;
+  for (int y = 1; y <= 52; ++y) tall += std::string(70, 'Q') + "\r\n";
+  struct Case {
+    std::string name, grid, definitions;
+    int across, down;  // -1: any
+    bool locked;
+  } cases[] = {
+      {"tall", tall, "-\r\n", 0, 0, false},
+      {"binary", binary, binary, -1, -1, false},
+      {"nul bytes", std::string("AB\0CD\r\n", 7), std::string("AB=\0x\r\n", 7), 1, 0, true},
+      {"cr only", "KATZE\rI   R\rNEST#\r", "-\rKATZE=a\r|\rKIN=b\r", 1, 1, true},
+      {"lf only", "KATZE\nI   R\nNEST#\n", "Senkrecht\nKIN=b\nER=c\n", 0, 2, true},
+      {"even key line", "KATZE\r\n", "@BvB\r\nKATZE=a\r\n", 1, 0, true},
+      {"entries without words", "KATZE\r\n", "=leer\r\n=\r\nKATZE=a\r\n", 1, 0, true},
+      {"long lines", std::string(10000, 'L') + "\r\n",
+       std::string(10000, 'L') + "=" + std::string(10000, 'd') + "\r\n" + std::string(10000, 'x'),
+       0, 0, false},
+      {"words gone", "AB\r\n", "-\r\nKATZE=a\r\nAB=b\r\nAB=c\r\n|\r\nXY=d\r\n", 1, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    editor::ClearGrid(puzzle);
+    b.files.AddFile("BAD.RTL", c.grid);
+    b.files.AddFile("BAD.RTD", c.definitions);
+    Keys("\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b" "BAD\r");
+    LetWaitRunOut();  // message 85
+    Keys("J");        // lock, when asked
+    LoadPuzzle(b.editor);
+    EXPECT_EQ(puzzle.fileName, "BAD.RTL");
+    if (c.across >= 0) {
+      EXPECT_EQ(static_cast<int>(puzzle.across.size()), c.across);
+      EXPECT_EQ(static_cast<int>(puzzle.down.size()), c.down);
+      EXPECT_EQ(puzzle.locked, c.locked);
+    }
+    EXPECT_LE(puzzle.usedRows, editor::kGridRows);
+    EXPECT_LE(puzzle.usedColumns, editor::kGridColumns);
+    EXPECT_EQ(puzzle.messageLines, 0);
+    while (!b.keys.Exhausted())
+      if (b.keys.KeyPressed()) b.keys.ReadKey();
+  }
+}
+
+TEST_F(GridFileCommands, LongScrambleKeyIsTakenWhole) {
+  const std::string key(200, 'K');
+  const LetterScrambler scrambler(key);
+  std::string grid;
+  for (int x = 1; x <= 5; ++x) grid += static_cast<char>(scrambler.Scramble("KATZE"[x - 1], x + 1));
+  b.files.AddFile("LANG.RTL", grid + "\r\n");
+  b.files.AddFile("LANG.RTD", EncodeKeyLine(key) + "\r\n" + ScrambleWord("KATZE", scrambler) + "=a\r\n");
+  Keys("\b\b\b\b\bLANG\r");
+  LoadPuzzle(b.editor);
+  EXPECT_TRUE(puzzle.locked);
+  EXPECT_EQ(puzzle.lockWord, std::string(130, 'K'));
+  EXPECT_EQ(WordAt(puzzle, 1, 1, Direction::kAcross), "KATZE");
+  EXPECT_EQ(puzzle.across.size(), 1u);
+}
+
+TEST_F(GridFileCommands, TallGridFillsFiftyRowsOfSixty) {
+  std::string tall;
+  for (int y = 1; y <= 52; ++y) tall += std::string(70, 'Q') + "\r\n";
+  b.files.AddFile("HOCH.RTL", tall);
+  Keys("\b\b\b\b\bHOCH\r ");
+  LoadPuzzle(b.editor);
+  EXPECT_EQ(puzzle.usedRows, 50);
+  EXPECT_EQ(puzzle.usedColumns, 60);
+}
+
+}  // namespace
+}  // namespace output
