@@ -91,6 +91,10 @@ void Screen::WriteChar(unsigned char ch) {
     default:
       break;
   }
+  Draw(ch);
+}
+
+void Screen::Draw(unsigned char ch) {
   CellAt(column_, row_) = Cell{ch, attr_};
   if (++column_ > windowRight_) {
     column_ = windowLeft_;
@@ -124,6 +128,18 @@ void Screen::Write(std::string_view bytes) {
     }
     WriteChar(static_cast<unsigned char>(bytes[i++]));
   }
+}
+
+void Screen::WriteGlyphs(std::string_view bytes) {
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (!IsControl(static_cast<unsigned char>(bytes[i]))) continue;
+    Write(bytes.substr(start, i - start));
+    ++version_;
+    Draw(static_cast<unsigned char>(bytes[i]));
+    start = i + 1;
+  }
+  Write(bytes.substr(start));
 }
 
 void Screen::NewLine() {

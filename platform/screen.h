@@ -42,6 +42,10 @@ class Screen {
   // bottom row scrolls the window up.
   void Write(std::string_view bytes);
   void WriteChar(unsigned char ch);
+  // Teletype output of text that came from a file: every byte, the control
+  // characters too, is drawn as its code page 437 glyph, as direct output
+  // into the text screen shows it.
+  void WriteGlyphs(std::string_view bytes);
   void NewLine();  // CR LF
   void ClearScreen();      // blanks in the current attribute, cursor to 1,1
   void ClearToEndOfLine(); // from the cursor to the window's right, cursor stays
@@ -65,6 +69,7 @@ class Screen {
 
  private:
   void ScrollUp();
+  void Draw(unsigned char ch);  // the glyph at the cursor, which moves on
   void ScrollWindowUp();
   // Offset of the first cell of a screen row in cells_.
   std::size_t RowStart(int row) const;

@@ -110,6 +110,16 @@ TEST(Screen, ControlCharacters) {
   EXPECT_EQ(screen.RowText(7).substr(0, 2), "\x01\x1b");
 }
 
+TEST(Screen, WriteGlyphsDrawsControlCharactersToo) {
+  Screen s;
+  s.GotoXY(79, 1);
+  s.WriteGlyphs("a\r\n\b\a\x01z");
+  EXPECT_EQ(s.RowText(1).substr(78), "a\r");
+  EXPECT_EQ(s.RowText(2).substr(0, 5), "\n\b\a\x01z");
+  EXPECT_EQ(s.CursorColumn(), 6);
+  EXPECT_EQ(s.BellCount(), 0);
+}
+
 TEST(Screen, ClearToEndOfLineKeepsCursor) {
   Screen screen;
   screen.GotoXY(1, 4);

@@ -11,10 +11,11 @@ void ShowReports(console::Console& c, const Reports& reports) {
         console::Beep(c);
         break;
       case Report::Kind::kText:
-        console::Write(c, r.text);
+        c.screen.WriteGlyphs(r.text);
         break;
       case Report::Kind::kLine:
-        console::WriteLine(c, r.text);
+        c.screen.WriteGlyphs(r.text);
+        console::EndLine(c);
         break;
       case Report::Kind::kMessage:
         console::ShowMessage(c, r.message);

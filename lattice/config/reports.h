@@ -51,7 +51,8 @@ class Reports {
   std::vector<Report> items_;
 };
 
-// Beeps, writes and shows the reports in order.
+// Beeps, writes and shows the reports in order; texts, which come from
+// files, with their control bytes as glyphs.
 void ShowReports(console::Console& c, const Reports& reports);
 
 }  // namespace config

@@ -154,7 +154,8 @@ void ShowOptions(SettingsMenuContext& ctx) {
         console::EndLine(c);
         console::Write(c, "    ");
       }
-      console::Write(c, text + "  ");
+      c.screen.WriteGlyphs(text);  // as loaded from a file
+      console::Write(c, "  ");
     }
   }
   if (c.screen.CursorColumn() > 1) console::EndLine(c);

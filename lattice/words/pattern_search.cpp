@@ -84,8 +84,8 @@ bool LetterRange(unsigned char first, bool wildcardStar, const CharForms& forms,
   return true;
 }
 
-// Shows one found entry in the two columns and waits for a key; false when
-// it was the abort letter.
+// Shows one found entry in the two columns (control bytes as glyphs) and
+// waits for a key; false when it was the abort letter.
 bool ShowEntry(WordStore& store, std::string_view line) {
   console::Console& c = store.env.console;
   const std::size_t equals = line.find('=');
@@ -101,13 +101,13 @@ bool ShowEntry(WordStore& store, std::string_view line) {
   for (std::size_t i = 0; i < std::max(left.size(), other.size()); ++i) {
     const std::string_view leftPart = i < left.size() ? std::string_view(left[i]) : "";
     console::SetTextColor(c, leftColor);
-    console::Write(c, leftPart);
+    c.screen.WriteGlyphs(leftPart);
     console::SetTextColor(c, normal);
     if (leftPart.size() < kRightColumn - 1) {
       console::Write(c, std::string(kRightColumn - 1 - leftPart.size(), ' '));
     }
     console::SetTextColor(c, otherColor);
-    if (i < other.size()) console::Write(c, other[i]);
+    if (i < other.size()) c.screen.WriteGlyphs(other[i]);
     console::SetTextColor(c, normal);
     console::EndLine(c);
   }

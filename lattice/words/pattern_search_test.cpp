@@ -81,6 +81,26 @@ TEST(PatternSearch, WordPatternListsMatchesInTwoColumns) {
   EXPECT_NE(screen.find(haus), std::string::npos) << screen;
 }
 
+// Bytes below 32 in a word file are shown as their glyphs: a backspace or
+// bell in a definition neither moves the cursor nor rings.
+TEST(PatternSearch, ControlBytesOfEntriesAreShownAsGlyphs) {
+  int bells[2] = {};
+  for (int run = 0; run < 2; ++run) {
+    const std::string definition = run == 0 ? "Gebxxxude" : "Ge\bb\a\x01ude";
+    WordsBench b;
+    b.AddWordSet("D/LATTICE", {{"_", ""}, {"H", "HAUS=" + definition + "\r\n"}});
+    b.FillLetters("D/LATTICE");
+    b.UseWordSet("D/");
+    b.store.LoadAbbreviations();
+    b.h.keyboard.PushText("HAUS\r x");
+    PatternSearchOnce(b.store, SearchMode::kWord);
+    bells[run] = b.h.screen.BellCount();
+    EXPECT_NE(b.Screen().find(definition + std::string(41, ' ') + "HAUS\n"), std::string::npos)
+        << b.Screen();
+  }
+  EXPECT_EQ(bells[1], bells[0]);
+}
+
 TEST(PatternSearch, StarIsRefusedInWordPatterns) {
   SearchBench b;
   b.h.keyboard.PushText("HA*S\rx");

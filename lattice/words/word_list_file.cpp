@@ -106,7 +106,8 @@ bool ReadWordListFile(WordStore& store, WordList& list, platform::InputFile& fil
     }
     if (state == kFault) {
       // A wrong size or einmal line is shown; the rest of the file is ignored.
-      console::WriteLine(c, line);
+      c.screen.WriteGlyphs(line);
+      console::EndLine(c);
       return false;
     }
   }

@@ -144,7 +144,8 @@ void ReportAbbreviationFault(console::Console& c, const std::string& fileName, i
   console::Write(c, " *** ");
   c.messageText = fileName;
   console::ShowMessage(c, message);
-  console::WriteLine(c, line);
+  c.screen.WriteGlyphs(line);
+  console::EndLine(c);
   console::BeepAndReadKey(c);
 }
 
@@ -187,7 +188,8 @@ void WordStore::LoadAbbreviations() {
     std::string sortKey = env.letters.ToAscii(parsed.key, false);
     if (sortKey.empty() || sortKey[0] < 'A' || sortKey[0] > 'Z') {
       console::ShowMessage(c, msg::kAbbreviationNotAZ);
-      console::WriteLine(c, line);
+      c.screen.WriteGlyphs(line);
+      console::EndLine(c);
       console::BeepAndReadKey(c);
       continue;
     }
