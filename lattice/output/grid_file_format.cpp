@@ -163,6 +163,7 @@ DefinitionsFile ReadDefinitionsFile(platform::InputFile& file) {
       case DefinitionLine::Kind::kDown: list = &result.down; break;
       case DefinitionLine::Kind::kRefused: ++result.refusedLines; break;
       case DefinitionLine::Kind::kEntry:
+        if (list->size() >= kEntriesReadPerDirection) break;
         if (scrambler) parsed.word = UnscrambleWord(parsed.word, *scrambler);
         list->push_back({std::move(parsed.word), std::move(parsed.definition), false});
         break;

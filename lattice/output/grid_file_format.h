@@ -69,6 +69,11 @@ struct DefinitionLine {
 };
 DefinitionLine ParseDefinitionLine(std::string_view line);
 
+// A grid holds at most 1500 words in each direction, so a list longer
+// than this always loses entries when it is ordered. Entries beyond it are
+// left unread, which bounds what a file can make the program hold.
+inline constexpr std::size_t kEntriesReadPerDirection = 10000;
+
 struct DefinitionsFile {
   bool scrambled = false;  // the first line was a key line
   std::string key;
@@ -77,7 +82,7 @@ struct DefinitionsFile {
   int refusedLines = 0;    // neither entries nor section lines
 };
 // Reads a definitions file. Entries before any section line are across
-// entries.
+// entries; at most kEntriesReadPerDirection are kept in each list.
 DefinitionsFile ReadDefinitionsFile(platform::InputFile& file);
 
 }  // namespace output

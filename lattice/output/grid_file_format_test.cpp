@@ -229,6 +229,16 @@ TEST_F(GridFiles, DefinitionsReaderUnscramblesWordsAfterAKeyLine) {
   EXPECT_EQ(d.refusedLines, 0);
 }
 
+TEST_F(GridFiles, DefinitionsReaderKeepsABoundedNumberOfEntries) {
+  std::string content;
+  for (std::size_t i = 0; i < kEntriesReadPerDirection + 5; ++i) content += "AB=x\n";
+  content += "|\nCD=y\n";
+  const DefinitionsFile d = ReadDefinitionsFile(*Open(content));
+  EXPECT_EQ(d.across.size(), kEntriesReadPerDirection);
+  EXPECT_EQ(d.down.size(), 1u);
+  EXPECT_EQ(d.refusedLines, 0);
+}
+
 TEST_F(GridFiles, KeyLineCountsOnlyFirst) {
   struct Case {
     std::string content;
