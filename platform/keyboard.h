@@ -20,11 +20,15 @@ constexpr unsigned char Home = 71, Up = 72, PgUp = 73, Left = 75, Right = 77,
 }  // namespace scan
 
 // Mouse state in the terms of the PC mouse driver: button bits 1 left,
-// 2 right, 4 middle; position in pixels of an 8 x 8 cell grid.
+// 2 right, 4 middle; position in pixels of an 8 x 8 cell grid. The driver's
+// pointer moves by relative steps; where the user last pressed a button is
+// kept apart as the text cell the terminal reported (0, 0 when unknown).
 struct MouseState {
   int buttons = 0;
   int x = 0;
   int y = 0;
+  int pressColumn = 0;
+  int pressRow = 0;
 };
 
 // Where keys and mouse come from: the terminal or a test script.

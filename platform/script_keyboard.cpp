@@ -37,6 +37,10 @@ void ScriptKeyboard::PushMouseButtons(int buttons) {
   script_.push_back(Item{Kind::kMouseButtons, {}, buttons});
 }
 
+void ScriptKeyboard::PushMouseClick(int buttons, int column, int row) {
+  script_.push_back(Item{Kind::kMouseButtons, {}, buttons, 0, column, row});
+}
+
 bool ScriptKeyboard::KeyPressed() {
   if (script_.empty()) return false;
   Item& front = script_.front();
@@ -98,6 +102,10 @@ void ScriptKeyboard::ApplyMouse(const Item& item) {
       break;
     case Kind::kMouseButtons:
       mouse_.buttons = item.a;
+      if (item.column != 0) {
+        mouse_.pressColumn = item.column;
+        mouse_.pressRow = item.row;
+      }
       break;
     case Kind::kKey:
     case Kind::kIdle:

@@ -32,6 +32,8 @@ class ScriptKeyboard : public Keyboard {
   void PushMouseState(MouseState state);
   void PushMouseMove(int dx, int dy);
   void PushMouseButtons(int buttons);
+  // Buttons pressed with the pointer on text cell (column, row).
+  void PushMouseClick(int buttons, int column, int row);
 
   void SetMousePresent(bool present) { mousePresent_ = present; }
   void SetReadsPastEnd(int reads) { readsPastEndAllowed_ = reads; }
@@ -55,6 +57,8 @@ class ScriptKeyboard : public Keyboard {
     Key key{};
     int a = 0;  // idle polls, x, dx or buttons
     int b = 0;  // y or dy
+    int column = 0;  // the cell of a click
+    int row = 0;
   };
 
   void ApplyMouse(const Item& item);

@@ -29,6 +29,10 @@ void VirtualMouse::Apply(const MouseReport& report) {
   lastRow_ = report.row;
   switch (report.action) {
     case MouseReport::Action::kPress:
+      state_.buttons |= report.button;
+      state_.pressColumn = report.column;
+      state_.pressRow = report.row;
+      break;
     case MouseReport::Action::kMove:  // a drag reports the button it holds
       state_.buttons |= report.button;
       break;

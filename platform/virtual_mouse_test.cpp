@@ -36,5 +36,16 @@ TEST(VirtualMouse, ButtonsFollowPressAndRelease) {
   EXPECT_EQ(mouse.State().buttons, 4);
 }
 
+// The cell of a press is kept as reported, whatever the pointer did.
+TEST(VirtualMouse, PressKeepsItsCell) {
+  VirtualMouse mouse;
+  mouse.Apply({A::kMove, 0, 70, 20});
+  mouse.Apply({A::kPress, 1, 7, 3});
+  mouse.Apply({A::kMove, 1, 9, 4});
+  mouse.Apply({A::kRelease, 1, 9, 4});
+  EXPECT_EQ(mouse.State().pressColumn, 7);
+  EXPECT_EQ(mouse.State().pressRow, 3);
+}
+
 }  // namespace
 }  // namespace platform

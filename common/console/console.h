@@ -65,6 +65,10 @@ struct Console {
   bool extended = false;
   int lastKey = -1;
   bool mousePresent = false;
+  // The text cell of the left click that gave the last key read (Enter);
+  // 0, 0 when that key came otherwise.
+  int clickColumn = 0;
+  int clickRow = 0;
   std::string keyLetters;       // 16 (lattice) or 15 (lexedit) letters
   std::string typeahead;        // lattice: keys given with /T:
   Colors colors;

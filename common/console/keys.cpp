@@ -54,6 +54,10 @@ platform::Key ReadKeyOrMouse(Console& c) {
       const platform::Key k = FromMouseButtons(m.buttons);
       // A held button repeats at this rate.
       if (KeyNumber(k) == c.lastKey) c.clock.Delay(kButtonRepeatMs);
+      if (m.buttons & kLeftButton) {
+        c.clickColumn = m.pressColumn;
+        c.clickRow = m.pressRow;
+      }
       return k;
     }
     platform::Key k;
@@ -74,6 +78,8 @@ void PlaceMouse(Console& c, int column, int row) {
 }
 
 unsigned char ReadKey(Console& c) {
+  c.clickColumn = 0;
+  c.clickRow = 0;
   const platform::Key k = (c.mousePresent && c.figures.useMouse) ? ReadKeyOrMouse(c)
                                                                  : c.keyboard.ReadKey();
   c.extended = k.extended;

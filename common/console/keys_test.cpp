@@ -63,6 +63,19 @@ TEST_F(MouseTest, ButtonsGiveEnterEscAndF1) {
   EXPECT_LT(h.clock.NowMilliseconds(), 300u);  // a different key each time: no pause
 }
 
+// A left click tells its cell with the Enter it gives; other keys none.
+TEST_F(MouseTest, LeftClickGivesItsCell) {
+  h.keyboard.PushMouseClick(1, 7, 3);
+  h.keyboard.PushMouseButtons(0);
+  h.keyboard.PushKey('x');
+  EXPECT_EQ(Read(h), (Key{13, false}));
+  EXPECT_EQ(h.console.clickColumn, 7);
+  EXPECT_EQ(h.console.clickRow, 3);
+  EXPECT_EQ(Read(h), (Key{'x', false}));
+  EXPECT_EQ(h.console.clickColumn, 0);
+  EXPECT_EQ(h.console.clickRow, 0);
+}
+
 TEST_F(MouseTest, HeldLeftButtonRepeatsEvery300Milliseconds) {
   h.keyboard.PushMouseButtons(1);
   h.keyboard.PushIdle(10);

@@ -5,6 +5,7 @@
 #include "common/console/prompts.h"
 #include "lattice/config/config_file.h"
 #include "lattice/config/settings_menus.h"
+#include "lattice/editor/editor_loop.h"
 #include "lattice/words/pattern_search.h"
 #include "lattice/words/word_list_menu.h"
 #include "lattice/words/word_set_menu.h"
@@ -72,6 +73,7 @@ void RunCommand(LatticeState& state, unsigned char command, bool automaticWordLi
       config::PrinterSettingsMenu(menus);
       break;
     }
+    case 'E': editor::RunEditor(state); break;
     case 'F':
       words::WordListMenu(state.wordStore, state.wordList, automaticWordList);
       break;

@@ -76,6 +76,19 @@ TEST(MainMenu, PagesEndWithThePressAKeyPause) {
   }
 }
 
+// E opens the grid editor; after it the menu is drawn again.
+TEST(MainMenu, EditorOpensAndReturnsToTheMenu) {
+  HeadlessLattice app;
+  app.keys.PushText("Eab");
+  app.keys.PushKey(27);
+  app.keys.PushText("J");  // discard the letters typed
+  app.keys.PushText("VJ");
+  EXPECT_EQ(app.Run(), 0);
+  EXPECT_TRUE(app.keys.Exhausted());
+  EXPECT_EQ(app.keys.ReadsPastEnd(), 0);
+  EXPECT_EQ(app.Row(2), "MENU: C H S U");
+}
+
 TEST(MainMenu, F1ChoosesHelpAndUnknownLettersBeep) {
   HeadlessLattice app;
   app.keys.PushExtended(59);
