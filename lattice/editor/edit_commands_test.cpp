@@ -26,7 +26,7 @@ std::vector<std::string> Filled(const Grid& g) {
 struct CommandBench : EditorBench {
   std::string Letter(int n) { return std::string(1, static_cast<char>(console::KeyLetter(console, n))); }
   // The working grid's row y from column x on, `width` cells.
-  std::string Cells(int x, int y, int width) const {
+  std::string GridCells(int x, int y, int width) const {
     std::string text;
     for (int i = 0; i < width; ++i) text.push_back(static_cast<char>(puzzle.working.At(x + i, y)));
     return text;
@@ -167,8 +167,8 @@ TEST(CopyOrMoveBlock, MoveMayOverlapItsSource) {
   BlockBench b;
   b.Answer(8, {"3", "3", "2", "3"});
   CopyOrMoveBlock(b.editor);
-  EXPECT_EQ(b.Cells(1, 2, 6), "  ABC ");
-  EXPECT_EQ(b.Cells(1, 4, 6), "  GHI ");
+  EXPECT_EQ(b.GridCells(1, 2, 6), "  ABC ");
+  EXPECT_EQ(b.GridCells(1, 4, 6), "  GHI ");
   EXPECT_TRUE(b.puzzle.modified);
   EXPECT_EQ(b.Bells(), 0);
 }
@@ -177,15 +177,15 @@ TEST(CopyOrMoveBlock, CopyLeavesTheSourceAndRefusesOverlap) {
   BlockBench b;
   b.Answer(7, {"3", "3", "2", "3"});
   CopyOrMoveBlock(b.editor);
-  EXPECT_EQ(b.Cells(1, 2, 6), " ABC  ");
+  EXPECT_EQ(b.GridCells(1, 2, 6), " ABC  ");
   EXPECT_FALSE(b.puzzle.modified);
   EXPECT_EQ(b.Bells(), 2);  // the overlap warning, then the refusal
 
   b.Answer(7, {"2", "3", "49", "58"});
   CopyOrMoveBlock(b.editor);
-  EXPECT_EQ(b.Cells(2, 2, 3), "ABC");
-  EXPECT_EQ(b.Cells(58, 49, 3), "ABC");
-  EXPECT_EQ(b.Cells(58, 50, 3), "DEF");
+  EXPECT_EQ(b.GridCells(2, 2, 3), "ABC");
+  EXPECT_EQ(b.GridCells(58, 49, 3), "ABC");
+  EXPECT_EQ(b.GridCells(58, 50, 3), "DEF");
   EXPECT_TRUE(b.puzzle.modified);
 }
 
@@ -245,9 +245,9 @@ TEST(ImportTextRegion, RectangleOfTheFileGoesToTheCursor) {
   b.At(20, 7);
   b.keys.PushText("imp\r3\r9\r3\r2\r");
   ImportTextRegion(b.editor);
-  EXPECT_EQ(b.Cells(19, 7, 11), " BCDEFGHIJ ");
-  EXPECT_EQ(b.Cells(19, 8, 11), " bc       X");  // short line: spaces
-  EXPECT_EQ(b.Cells(19, 9, 11), " ########X ");
+  EXPECT_EQ(b.GridCells(19, 7, 11), " BCDEFGHIJ ");
+  EXPECT_EQ(b.GridCells(19, 8, 11), " bc       X");  // short line: spaces
+  EXPECT_EQ(b.GridCells(19, 9, 11), " ########X ");
   EXPECT_TRUE(b.puzzle.modified);
   EXPECT_TRUE(b.keys.Exhausted());
   EXPECT_EQ(b.puzzle.messageLines, 0);
@@ -299,8 +299,8 @@ TEST(ImportTextRegion, LockedPuzzleTakesLettersIntoOpenCellsOnly) {
   ImportTextRegion(b.editor);
   EXPECT_TRUE(b.keys.Exhausted());
   // X was taken away; '#' and 'u' are no letters of the table; blocks stay.
-  EXPECT_EQ(b.Cells(1, 1, 4), "H  S");
-  EXPECT_EQ(b.Cells(1, 2, 4), "R#R#");
+  EXPECT_EQ(b.GridCells(1, 1, 4), "H  S");
+  EXPECT_EQ(b.GridCells(1, 2, 4), "R#R#");
   EXPECT_TRUE(b.puzzle.locked);
   EXPECT_TRUE(b.puzzle.modified);
 }
@@ -311,7 +311,7 @@ TEST(ImportTextRegion, LockedPuzzleRefusesScrambledFiles) {
   b.keys.PushText("try\r");
   b.DismissWarning();
   ImportTextRegion(b.editor);
-  EXPECT_EQ(b.Cells(1, 1, 4), "X   ");
+  EXPECT_EQ(b.GridCells(1, 1, 4), "X   ");
   EXPECT_FALSE(b.puzzle.modified);
   EXPECT_EQ(b.Bells(), 1);
 
@@ -319,7 +319,7 @@ TEST(ImportTextRegion, LockedPuzzleRefusesScrambledFiles) {
   b.files.AddFile("TRY.RTD", "-\r\nHAUS=Haus\r\n");
   b.keys.PushText("try\r");
   ImportTextRegion(b.editor);
-  EXPECT_EQ(b.Cells(1, 1, 4), "H  S");
+  EXPECT_EQ(b.GridCells(1, 1, 4), "H  S");
 }
 
 TEST(ChooseTopRow, AsksUntilARowFrom1To26) {
