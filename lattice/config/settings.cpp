@@ -11,6 +11,16 @@ bool IsOn(char ch) { return ch == '2'; }
 
 }  // namespace
 
+std::string PortName(int port) {
+  switch (port) {
+    case 1: return "LPT1";
+    case 2: return "LPT2";
+    case 3: return "COM1";
+    case 4: return "COM2";
+    default: return "???";
+  }
+}
+
 char Option(const Settings& s, int i) {
   if (i < 1 || static_cast<std::size_t>(i) > s.options.size()) return ' ';
   return s.options[i - 1];

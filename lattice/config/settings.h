@@ -51,6 +51,10 @@ struct Settings {
   bool shortenAbbreviated = true;    // 15: shorten abbreviated words in clue results
 };
 
+// The name of printer port 1..4 (option 9): "LPT1", "LPT2", "COM1",
+// "COM2"; "???" for any other number.
+std::string PortName(int port);
+
 // Option i (1..15) as it stands in the option string; a blank when missing.
 char Option(const Settings& s, int i);
 

@@ -61,16 +61,6 @@ void Save(SettingsMenuContext& ctx) {
   if (ctx.errorFlag != 0) console::PressKeyPause(ctx.console);
 }
 
-std::string PortName(int port) {
-  switch (port) {
-    case 1: return "LPT1";
-    case 2: return "LPT2";
-    case 3: return "COM1";
-    case 4: return "COM2";
-    default: return "???";
-  }
-}
-
 bool OtherCodePage(const SettingsMenuContext& ctx) {
   return ctx.letters.codeTable != std::to_string(ctx.activeCodePage);
 }

@@ -10,16 +10,6 @@ constexpr std::size_t kFileBuffer = 4096;
 
 }  // namespace
 
-std::string PortName(int port) {
-  switch (port) {
-    case 1: return "LPT1";
-    case 2: return "LPT2";
-    case 3: return "COM1";
-    case 4: return "COM2";
-    default: return "???";
-  }
-}
-
 bool OutputChannel::OpenFile(platform::FileSystem& fs, std::string_view name, int* error) {
   DiscardOutput();
   file_ = platform::FileReplacement::Begin(fs, name, error);

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "common/console/console.h"
+#include "lattice/config/settings.h"
 #include "platform/file_replacement.h"
 #include "platform/files.h"
 #include "platform/printer_ports.h"
@@ -15,7 +16,7 @@
 namespace output {
 
 // "LPT1", "LPT2", "COM1", "COM2" for ports 1..4, "???" otherwise.
-std::string PortName(int port);
+using config::PortName;
 
 class OutputChannel {
  public:
