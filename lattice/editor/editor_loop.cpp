@@ -314,7 +314,12 @@ void RunEditor(lattice::LatticeState& app) {
   ShowSidePanel(e);
   RedrawGrid(e);
   puzzle.autoLoad = c.typeahead.empty() && !app.settings.editFile.empty();
+  EditorLoop(e);
+}
 
+void EditorLoop(Editor& e) {
+  console::Console& c = e.console();
+  EditorState& puzzle = e.puzzle;
   bool leave = false;
   while (!leave) {
     ShowClues(e);
