@@ -28,6 +28,8 @@ class MemoryFileSystem : public FileSystem {
 
   // Writes fail with doserr::kDiskFull once the files hold `bytes` in all.
   void SetCapacity(std::size_t bytes) { capacity_ = bytes; }
+  // The bytes the files hold in all.
+  std::size_t UsedBytes() const;
   // Every change in order, as "create P", "append P", "sync P", "close P",
   // "remove P", "rename P Q" with host paths.
   const std::vector<std::string>& Journal() const { return journal_; }
@@ -50,7 +52,6 @@ class MemoryFileSystem : public FileSystem {
 
   // Host path of a name, absolute and without "." and ".." steps.
   std::string Normalize(std::string_view name) const;
-  std::size_t UsedBytes() const;
   void AddDirectoryPath(const std::string& path);
 
   DosPathMapper mapper_;

@@ -6,6 +6,7 @@
 #include "common/console/messages.h"
 #include "common/console/text.h"
 #include "lattice/config/file_lines.h"
+#include "platform/file_replacement.h"
 
 namespace config {
 
@@ -128,7 +129,9 @@ void SaveConfiguration(console::Console& c, platform::FileSystem& fs, Settings& 
                        std::uint16_t& errorFlag) {
   const std::string name = ConfigurationFileName(configDirectory, baseName);
   int error = 0;
-  std::unique_ptr<platform::OutputFile> file = fs.Create(name, &error);
+  // Written beside the old file and renamed over it: a full disk or a kill
+  // in the middle leaves the old configuration whole.
+  std::unique_ptr<platform::FileReplacement> file = platform::FileReplacement::Begin(fs, name, &error);
   if (!file) {
     console::Write(c, name);
     console::ShowMessage(c, 100);
@@ -143,10 +146,10 @@ void SaveConfiguration(console::Console& c, platform::FileSystem& fs, Settings& 
       if (firstError == 0) firstError = result;
     }
   }
-  const int closeResult = file->Close();
-  if (closeResult != 0) {
+  const int commitResult = file->Commit();
+  if (commitResult != 0 && firstError == 0) {
     console::ShowMessage(c, 99);
-    if (firstError == 0) firstError = closeResult;
+    firstError = commitResult;
   }
   errorFlag = static_cast<std::uint16_t>(firstError);
   if (firstError == 0) s.configChanged = false;

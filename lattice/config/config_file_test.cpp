@@ -369,9 +369,11 @@ TEST(SaveConfiguration, CreationFailureShowsNameAndMessage100) {
   EXPECT_EQ(b.Screen(), "NODIR\\LATTICE.CFG#100\n");
 }
 
-TEST(SaveConfiguration, WriteFailureShowsMessage98AndKeepsTheChangedFlag) {
+TEST(SaveConfiguration, WriteFailureShowsMessage98AndKeepsTheChangedFlagAndTheOldFile) {
   Bench b;
-  b.fs.SetCapacity(b.fs.Content("MSG.HLP")->size() + 40);
+  const std::string old = "SCREEN: BIOS\r\nPRINTER: EPSON\r\n";
+  b.fs.AddFile("LATTICE.CFG", old);
+  b.fs.SetCapacity(b.fs.UsedBytes() + 40);
   Settings s;
   s.configChanged = true;
   std::uint16_t errorFlag = 0;
@@ -379,6 +381,8 @@ TEST(SaveConfiguration, WriteFailureShowsMessage98AndKeepsTheChangedFlag) {
   EXPECT_EQ(errorFlag, platform::doserr::kDiskFull);
   EXPECT_TRUE(s.configChanged);
   EXPECT_NE(b.Screen().find("#98\n"), std::string::npos);
+  EXPECT_EQ(b.fs.Content("LATTICE.CFG"), old);
+  EXPECT_EQ(b.fs.List("*.*").size(), 2u);  // no temporary file stays
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "common/console/messages.h"
 #include "common/console/prompts.h"
 #include "common/console/text.h"
+#include "platform/file_replacement.h"
 
 namespace config {
 
@@ -55,25 +56,23 @@ bool WriteFile(console::Console& c, platform::FileSystem& fs, const std::string&
     if (!console::AskYesNo(c)) return false;
   }
   int error = 0;
-  std::unique_ptr<platform::OutputFile> file = fs.Create(name, &error);
+  std::unique_ptr<platform::FileReplacement> file = platform::FileReplacement::Begin(fs, name, &error);
   if (!file) {
     console::Write(c, name);
     console::ShowMessage(c, kCreateError);
     return false;
   }
-  bool ok = true;
   for (const std::string& text : strings.texts) {
     if (file->Write(text + "\r\n") != 0) {
       console::ShowMessage(c, kWriteError);
-      ok = false;
-      break;
+      return false;  // the old file stays
     }
   }
-  if (file->Close() != 0) {
+  if (file->Commit() != 0) {
     console::ShowMessage(c, kCloseError);
-    ok = false;
+    return false;
   }
-  return ok;
+  return true;
 }
 
 bool ReadFile(console::Console& c, platform::FileSystem& fs, const std::string& name,

@@ -6,6 +6,7 @@
 
 #include "common/console/headless_console_test_support.h"
 #include "common/console/messages.h"
+#include "platform/file_replacement.h"
 #include "platform/memory_file_system.h"
 
 namespace config {
@@ -153,6 +154,20 @@ TEST(LoadExclusionStrings, AFileOfManyLinesLoadsInNearLinearTime) {
   EXPECT_EQ(b.exclusions.texts.front(), "s" + std::to_string(kLines - 1));
   EXPECT_EQ(b.exclusions.texts[kLines - 2], "s0");
   EXPECT_EQ(b.exclusions.texts.back(), "s7");
+}
+
+TEST(SaveExclusionStrings, AFailedWriteLeavesTheOldFile) {
+  MenuBench b;
+  b.fs.AddFile("MINE.EXP", "old\r\n");
+  for (int i = 0; i < 100; ++i) b.exclusions.Add("string " + std::to_string(i));
+  b.fs.SetCapacity(b.fs.UsedBytes() + 200);
+  b.h.keyboard.PushText("mine\rJ \r");  // yes, replace; the pause; no other name
+  bool changed = true;
+  SaveExclusionStrings(b.h.console, b.fs, b.exclusions, changed);
+  EXPECT_TRUE(b.h.keyboard.Exhausted());
+  EXPECT_TRUE(changed);
+  EXPECT_EQ(b.fs.Content("MINE.EXP"), "old\r\n");
+  EXPECT_FALSE(b.fs.Exists(platform::ReplacementNameFor("MINE.EXP")));
 }
 
 TEST(OptionsMenu, DefaultOptions) {

@@ -10,6 +10,7 @@
 #include "common/console/text.h"
 #include "lattice/words/word_list_edit.h"
 #include "lattice/words/word_set_menu.h"
+#include "platform/file_replacement.h"
 #include "platform/files.h"
 
 namespace words {
@@ -189,7 +190,8 @@ void SaveWordList(WordStore& store, WordList& list) {
       }
     }
     int error = 0;
-    std::unique_ptr<platform::OutputFile> file = store.env.files.Create(name, &error);
+    std::unique_ptr<platform::FileReplacement> file =
+        platform::FileReplacement::Begin(store.env.files, name, &error);
     if (!file) {
       console::Beep(c);
       return;
@@ -201,10 +203,8 @@ void SaveWordList(WordStore& store, WordList& list) {
       content += "\r\n";
       if ((k + 1) % kDotEvery == 0) console::Write(c, ".");
     }
-    bool failed = file->Write(content) != 0;
-    failed = file->Sync() != 0 || failed;
-    failed = file->Close() != 0 || failed;
-    if (failed) {
+    file->Write(content);
+    if (file->Commit() != 0) {  // the old file stays as it was
       console::ShowMessage(c, msg::kWriteError);
       console::BeepAndReadKey(c);
       return;

@@ -1,10 +1,21 @@
 #include "lattice/words/word_list.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "lattice/words/word_list_file.h"
 #include "lattice/words/word_list_menu.h"
 #include "lattice/words/words_test_support.h"
+#include "platform/file_replacement.h"
+#include "platform/random.h"
+#include "platform/real_file_system.h"
 
 namespace words {
 namespace {
@@ -157,6 +168,85 @@ TEST(WordListFile, SaveAndLoadBack) {
   for (char ch = 'A'; ch <= 'Z'; ++ch) EXPECT_EQ(loaded.weights[ch], b.list.weights[ch]) << ch;
   EXPECT_EQ(loaded.lastFile, "GRID1.EBR");
   EXPECT_EQ(loaded.Ready(), 0);
+}
+
+TEST(WordListFile, AFailedSaveLeavesTheOldFile) {
+  BuildBench b;
+  b.h.keyboard.PushText(" ");
+  BuildFromWordFiles(b.store, b.list);
+  const std::string old = "10x10\r\n1\r\nA=1\r\n\r\nALT\r\n\r\n";
+  b.fs.AddFile("GRID1.EBR", old);
+  b.fs.SetCapacity(b.fs.UsedBytes() + 30);
+  b.h.keyboard.PushText("grid1\rJ ");  // yes, replace; the key after the report
+  SaveWordList(b.store, b.list);
+  EXPECT_TRUE(b.h.keyboard.Exhausted());
+  EXPECT_EQ(b.fs.Content("GRID1.EBR"), old);
+  EXPECT_FALSE(b.fs.Exists(platform::ReplacementNameFor("GRID1.EBR")));
+}
+
+// A save of a 30,000-word list killed by SIGKILL at random moments, in a
+// child process on the real disk: every time the file holds the old or the
+// new list, complete.
+TEST(WordListFile, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewList) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                    ("word_list_kill_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string name = (dir / "BIG.EBR").string();
+  ListBench b;
+  platform::RealFileSystem disk{platform::DosPathMapper()};
+  WordStore store{Env{b.h.console, disk, b.settings, b.letters, b.exclusions, b.errorFlag,
+                      b.abbreviationsOff, b.baseName, b.configDirectory, b.system}};
+  WordList list;
+  list.BeginEdit();
+  for (int i = 0; i < 30000; ++i) {
+    std::string word;
+    for (int n = i, k = 0; k < 4; ++k, n /= 26) word += static_cast<char>('A' + n % 26);
+    list.AddWord(word + "E", false, 2, 40, b.letters);
+  }
+  list.EndEdit(b.letters);
+  list.lastFile = name;
+  std::string fresh;
+  for (const std::string& line : WordListFileLines(list, b.letters)) fresh += line + "\r\n";
+  const std::string old = "10x10\r\n1\r\nA=1\r\n\r\nALT\r\n\r\n";
+  const auto content = [&] {
+    std::ifstream in(name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const auto save = [&] {
+    b.h.keyboard.PushText("J");  // replace the file
+    SaveWordList(store, list);
+  };
+
+  // One save undisturbed sets the span of the moments to kill at.
+  std::ofstream(name, std::ios::binary | std::ios::trunc) << old;
+  auto start = std::chrono::steady_clock::now();
+  save();
+  const auto span = std::chrono::steady_clock::now() - start;
+  ASSERT_EQ(content(), fresh);
+
+  platform::Random random(15);
+  int olds = 0, news = 0;
+  for (int round = 0; round < 25; ++round) {
+    std::ofstream(name, std::ios::binary | std::ios::trunc) << old;
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      save();
+      ::_exit(0);
+    }
+    const auto moment = span * random.Below(300) / 100;
+    for (start = std::chrono::steady_clock::now(); std::chrono::steady_clock::now() - start < moment;) {
+    }
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    const std::string now = content();
+    EXPECT_TRUE(now == old || now == fresh) << "round " << round << ": " << now.size() << " bytes";
+    (now == old ? olds : news) += 1;
+  }
+  std::filesystem::remove_all(dir);
+  RecordProperty("old", olds);
+  RecordProperty("new", news);
 }
 
 TEST(WordListFile, SmallPuzzlesAreWrittenSoThatTheyLoad) {

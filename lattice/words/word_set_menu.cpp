@@ -7,6 +7,7 @@
 #include "common/console/messages.h"
 #include "common/console/prompts.h"
 #include "common/console/text.h"
+#include "platform/file_replacement.h"
 #include "platform/files.h"
 
 namespace words {
@@ -270,7 +271,8 @@ void SavePathList(WordStore& store) {
       if (!console::AskYesNo(c)) continue;
     }
     int error = 0;
-    std::unique_ptr<platform::OutputFile> file = store.env.files.Create(fileName, &error);
+    std::unique_ptr<platform::FileReplacement> file =
+        platform::FileReplacement::Begin(store.env.files, fileName, &error);
     bool failed = file == nullptr;
     if (failed) {
       console::Write(c, fileName);
@@ -284,7 +286,7 @@ void SavePathList(WordStore& store) {
           failed = true;
         }
       }
-      if (file->Close() != 0) {
+      if (!failed && file->Commit() != 0) {
         console::ShowMessage(c, msg::kCloseError);
         failed = true;
       }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "lattice/words/words_test_support.h"
+#include "platform/file_replacement.h"
 
 namespace words {
 namespace {
@@ -115,6 +116,18 @@ TEST(PathList, SaveAndLoadBackWithEmptyLinesAndMissingDirectories) {
   EXPECT_EQ(b.errorFlag, 0);
   EXPECT_EQ(b.Directories(), (std::vector<std::string>{"ONE/", "THREE/"}));
   EXPECT_NE(b.Screen().find("NOWHERE/LATTICE_.DAT#44"), std::string::npos);
+}
+
+TEST(PathList, AFailedSaveLeavesTheOldFile) {
+  ThreeSets b;
+  b.fs.AddFile("MYLIST.PTH", "OLD/LATTICE\r\n");
+  b.fs.SetCapacity(b.fs.UsedBytes() + 20);
+  // Yes, replace; the pause; the offered name rubbed out: no other name.
+  b.h.keyboard.PushText("mylist\rJ \b\b\b\b\b\b\r");
+  SavePathList(b.store);
+  EXPECT_TRUE(b.h.keyboard.Exhausted());
+  EXPECT_EQ(b.fs.Content("MYLIST.PTH"), "OLD/LATTICE\r\n");
+  EXPECT_FALSE(b.fs.Exists(platform::ReplacementNameFor("MYLIST.PTH")));
 }
 
 TEST(PathList, MissingFileEndsSilentLoadWithTheErrorFlag) {
