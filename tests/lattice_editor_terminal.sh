@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# The grid editor in a real 80 x 25 terminal under tmux: main menu E opens
+# it, typed letters stand in the grid and the cursor figure follows them,
+# Esc with yes leaves it for the menu.
+source "$(dirname "$0")/lib.sh"
+command -v tmux >/dev/null || { echo "tmux missing"; exit 1; }
+
+fresh_workdir
+socket="$work/tmux.sock"
+tmux_() { tmux -S "$socket" "$@"; }
+trap 'tmux_ kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
+
+tmux_ -f /dev/null new-session -d -x 80 -y 25 -s e2e \
+  "cd '$work/run' && TERM=xterm-256color LANG=C.UTF-8 '$bin/lattice'; echo \"exit=\$?\"; sleep 30"
+tmux_ set-option -t e2e status off >/dev/null
+tmux_ resize-window -t e2e -x 80 -y 25 2>/dev/null || true
+
+screen_text() { tmux_ capture-pane -p -t e2e; }
+wait_for() {  # wait_for TEXT: polls the pane for up to 30 s
+  for _ in $(seq 300); do
+    screen_text | grep -qF -- "$1" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+check() {  # check WHAT TEXT: waits for TEXT on the screen
+  if wait_for "$2"; then
+    echo "ok: $1"
+  else
+    echo "FAIL: $1: [$2] not on the screen"; screen_text; failures=$((failures + 1))
+  fi
+}
+
+check "main menu" "PC/MS-DOS"
+tmux_ send-keys -t e2e E
+check "editor side panel" "Tasten (Rücktaste)"
+tmux_ send-keys -t e2e -l "ohr"
+tmux_ send-keys -t e2e Enter
+tmux_ send-keys -t e2e -l "h#e"
+check "cursor figure" "Position   2/ 4"
+rows=$(screen_text | head -2)
+expect_eq "typed rows" "OHR|H#E" "$(printf '%s\n' "$rows" | cut -c1-3 | paste -sd'|')"
+expect_contains "separator" "│" "$(screen_text | head -1)"
+
+tmux_ send-keys -t e2e Escape
+check "question before discarding" "(J/N)?"
+tmux_ send-keys -t e2e J
+check "back in the main menu" "Ihre Wahl"
+tmux_ send-keys -t e2e V
+sleep 0.3
+tmux_ send-keys -t e2e J
+check "left with exit code 0" "exit=0"
+finish
