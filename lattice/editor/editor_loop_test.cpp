@@ -33,10 +33,6 @@ class EditorLoopTest : public EditorBench, public ::testing::Test {
     for (int i = 0; i < times; ++i)
       for (unsigned char code : codes) keys.PushExtended(code);
   }
-  std::string Panel(int line) const {
-    std::string text = Cells(line, 63, 80);
-    return text.erase(text.find_last_not_of(' ') + 1);
-  }
 };
 
 // Cursor keys move inside the 25 visible rows and wrap at the edges.
@@ -183,6 +179,36 @@ TEST_F(EditorLoopTest, StatisticsWithoutWordListSayWhy) {
   Run();
   EXPECT_EQ(Bells(), 2);
   EXPECT_EQ(Cells(13, 3, 2 + static_cast<int>(Message(82).size())), std::string(Message(82).size(), ' '));
+}
+
+// The configured edit file is loaded at entry without a question, unless
+// keys were typed ahead; a narrow grid then shows in the wide view.
+TEST_F(EditorLoopTest, EditFileLoadsAtEntryUnlessKeysAreTypedAhead) {
+  files.AddFile("KREUZ.RTL", "AB\r\n");
+  files.AddFile("KREUZ.RTD", "");
+  state.settings.editFile = "KREUZ";
+  console.typeahead = "\x1b";
+  RunEditor(state);
+  EXPECT_EQ(Cells(1, 1, 3), "   ");
+  EXPECT_EQ(Panel(6), "");
+
+  keys.PushKey(kEsc);
+  RunEditor(state);
+  EXPECT_EQ(Cells(1, 1, 3), "A B");
+  EXPECT_EQ(Panel(6), "KREUZ");
+  EXPECT_TRUE(keys.Exhausted());
+  EXPECT_EQ(keys.ReadsPastEnd(), 0);
+}
+
+// The word search runs on the whole screen; the editor comes back whole.
+TEST_F(EditorLoopTest, WordSearchThenTheEditorAgain) {
+  Type(1, 1, {"OHR"});
+  keys.PushKey(23);
+  keys.PushKey(13);  // no pattern: back at once
+  Run();
+  EXPECT_EQ(Cells(1, 1, 3), "OHR");
+  EXPECT_EQ(Panel(8), "Tasten (R\x81" "cktaste)");
+  EXPECT_EQ(Panel(1), "Position   1/ 1");
 }
 
 TEST_F(EditorLoopTest, LeftClickOnAGridCellMovesTheCursorThere) {

@@ -9,14 +9,7 @@ namespace {
 
 using testing_support::EditorBench;
 
-class EditorScreen : public EditorBench, public ::testing::Test {
- protected:
-  // The panel text of a line (columns 63-80) without trailing blanks.
-  std::string Panel(int line) const {
-    std::string text = Cells(line, 63, 80);
-    return text.erase(text.find_last_not_of(' ') + 1);
-  }
-};
+class EditorScreen : public EditorBench, public ::testing::Test {};
 
 TEST_F(EditorScreen, SidePanelShowsFiguresFileNameAndKeyHelp) {
   puzzle.cursorRow = 7;

@@ -83,6 +83,11 @@ struct EditorBench : lattice::testing::HeadlessLattice {
     return screen.RowText(row).substr(static_cast<std::size_t>(from - 1),
                                       static_cast<std::size_t>(to - from + 1));
   }
+  // A side panel line (columns 63-80) without trailing blanks.
+  std::string Panel(int line) const {
+    std::string text = Cells(line, 63, 80);
+    return text.erase(text.find_last_not_of(' ') + 1);
+  }
   int Bells() const { return screen.BellCount(); }
 
   editor::EditorState puzzle{state.letters};
