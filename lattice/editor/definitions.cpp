@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kAcrossLetter = 3;
 constexpr int kDownLetter = 4;
-constexpr std::size_t kMessageTextCapacity = 255;
 constexpr int kLockAnswerLength = 40;
 constexpr Direction kDirections[] = {Direction::kAcross, Direction::kDown};
 
@@ -26,7 +25,7 @@ bool WithinLengths(const Editor& e, const std::string& word) {
 }
 
 void ShowPuzzleText(Editor& e, std::string text) {
-  text.resize(std::min(text.size(), kMessageTextCapacity));
+  text.resize(std::min(text.size(), kBoxTextCapacity));
   e.puzzle.messageText = std::move(text);
   ShowBoxText(e, e.puzzle.messageText);
 }
