@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the suite needs to build and test, if missing.
 set -euo pipefail
-packages=(g++ cmake make pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux locales)
+# clang and its runtimes build the libFuzzer targets (tests/fuzz).
+packages=(g++ cmake make pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux locales
+          clang libclang-rt-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
