@@ -3,26 +3,7 @@
 # it, typed letters stand in the grid and the cursor figure follows them,
 # Esc with yes leaves it for the menu.
 source "$(dirname "$0")/lib.sh"
-command -v tmux >/dev/null || { echo "tmux missing"; exit 1; }
-
-fresh_workdir
-socket="$work/tmux.sock"
-tmux_() { tmux -S "$socket" "$@"; }
-trap 'tmux_ kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
-
-tmux_ -f /dev/null new-session -d -x 80 -y 25 -s e2e \
-  "cd '$work/run' && TERM=xterm-256color LANG=C.UTF-8 '$bin/lattice'; echo \"exit=\$?\"; sleep 30"
-tmux_ set-option -t e2e status off >/dev/null
-tmux_ resize-window -t e2e -x 80 -y 25 2>/dev/null || true
-
-screen_text() { tmux_ capture-pane -p -t e2e; }
-wait_for() {  # wait_for TEXT: polls the pane for up to 30 s
-  for _ in $(seq 300); do
-    screen_text | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  return 1
-}
+start_lattice_in_tmux
 check() {  # check WHAT TEXT: waits for TEXT on the screen
   if wait_for "$2"; then
     echo "ok: $1"

@@ -40,3 +40,26 @@ finish() {
   fi
   echo "all passed"
 }
+
+# lattice in a real 80 x 25 terminal under tmux, in a fresh work directory;
+# the session ends when the script does. After the program ends the pane
+# shows "exit=<code>".
+start_lattice_in_tmux() {
+  command -v tmux >/dev/null || { echo "tmux missing"; exit 1; }
+  fresh_workdir
+  socket="$work/tmux.sock"
+  trap 'tmux_ kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
+  tmux_ -f /dev/null new-session -d -x 80 -y 25 -s e2e \
+    "cd '$work/run' && TERM=xterm-256color LANG=C.UTF-8 '$bin/lattice'; echo \"exit=\$?\"; sleep 30"
+  tmux_ set-option -t e2e status off >/dev/null
+  tmux_ resize-window -t e2e -x 80 -y 25 2>/dev/null || true
+}
+tmux_() { tmux -S "$socket" "$@"; }
+screen_text() { tmux_ capture-pane -p -t e2e; }
+wait_for() {  # wait_for TEXT: polls the pane for up to 30 s
+  for _ in $(seq 300); do
+    screen_text | grep -qF -- "$1" && return 0
+    sleep 0.1
+  done
+  return 1
+}
