@@ -82,6 +82,24 @@ struct Crossing {
   int row = 0, column = 0;
 };
 
+// Whether `w` laid into the fragment from offset `at` (0-based) agrees
+// with the fragment's letters and has no letter right before or after it;
+// the crossing test would refuse it otherwise, so it need not be asked.
+bool MatchesFragment(const std::string& fragment, int at, const words::WordEntry& w,
+                     bool patternMode) {
+  const int m = static_cast<int>(fragment.size());
+  if (at < 0 || at + w.length > m) return false;
+  for (int side : {at - 1, at + w.length}) {
+    if (side < 0 || side >= m) continue;
+    if (fragment[side] != ' ' || patternMode) return false;
+  }
+  for (int i = 0; i < w.length; ++i) {
+    const char ch = fragment[at + i];
+    if (ch != ' ' && ch != w.text[i]) return false;
+  }
+  return true;
+}
+
 // The first word of the list (in list order) that completes the fragment
 // through (row, column) in direction d, where the candidate lying in the
 // other direction put `letter`: true when the fragment is complete or a
@@ -104,13 +122,16 @@ bool FindCompletion(FillContext& f, int row, int column, Direction d, unsigned c
   }
   const Direction e = Other(d);
   for (words::WordEntry* w = f.list.First(); w != nullptr; w = w->next) {
+    if (--f.lookAheadLeft < 0) return false;
     const int n = w->length;
     if (f.patternMode ? n != m : n > m) continue;
     if (f.list.einmal && w->use != 0) continue;
     const int low = std::max(1, q - (m - n));
     const int high = std::min(n, q);
     for (int j = low; j <= high; ++j) {
-      if (static_cast<unsigned char>(w->text[j - 1]) != letter) continue;
+      if (static_cast<unsigned char>(w->text[j - 1]) != letter ||
+          !MatchesFragment(run.text, q - j, *w, f.patternMode))
+        continue;
       if (CheckCrossing(f, row, column, j, *w, e) >= 0) {
         found.entry = w;
         found.row = row;
@@ -345,6 +366,7 @@ int CheckCrossing(FillContext& f, int row, int column, int index, words::WordEnt
     explicit DepthGuard(int& d) : depth(d) { ++depth; }
     ~DepthGuard() { --depth; }
   } guard(f.depth);
+  if (f.depth == 1) f.lookAheadLeft = f.lookAheadBudget;
 
   const Direction e = Other(d);
   const int n = candidate.length;

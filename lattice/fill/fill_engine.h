@@ -49,6 +49,8 @@ class FillDisplay {
   virtual bool AbortRequested() { return false; }
 };
 
+inline constexpr long kLookAheadBudget = 5000;
+
 // One run of the engine: the grid and word list it works on and the state
 // the run keeps between calls.
 struct FillContext {
@@ -70,6 +72,10 @@ struct FillContext {
   words::WordEntry* crossingCursor = nullptr;  // next crossing candidate
   int searchToggle = 0;         // 1: look on for a better crossing
   int depth = 0;                // nesting of CheckCrossing
+  // Words the look-ahead of one crossing test may examine: a large word
+  // list would otherwise make a dense corner of the grid take hours.
+  long lookAheadBudget = kLookAheadBudget;
+  long lookAheadLeft = 0;
   bool abort = false;
 
   bool InSize(int x, int y) const { return x >= 1 && x <= columns && y >= 1 && y <= rows; }

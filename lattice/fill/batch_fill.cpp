@@ -1,0 +1,319 @@
+#include "lattice/fill/batch_fill.h"
+
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <ostream>
+
+#include "lattice/editor/grid_model.h"
+#include "lattice/fill/fill_run.h"
+#include "lattice/output/grid_file_format.h"
+#include "platform/file_replacement.h"
+#include "platform/random.h"
+
+namespace fill {
+namespace {
+
+constexpr int kDefaultTimeLimitSeconds = 300;
+constexpr int kMaxTimeLimitSeconds = 86400;
+
+constexpr const char* kHelp =
+    "usage: lattice-fill --words LIST.EBR --grid IN.RTL --output OUT.RTL [options]\n"
+    "\n"
+    "Fills a crossword grid from a word list without a screen, as the editor's\n"
+    "automatic fill does, and writes the grid as a grid file.\n"
+    "\n"
+    "  --words FILE        word list file; its size line gives the puzzle size\n"
+    "  --grid FILE         starting grid file (its blocks are the pattern with --pattern)\n"
+    "  --output FILE       grid file to write\n"
+    "  --variant B|F       B: words closed by \"+\" blocks and checked (default);\n"
+    "                      F: no blocks, crossing words never touch other letters\n"
+    "  --pattern           keep the blocks of the starting grid as a fixed pattern\n"
+    "  --completion        fill empty areas after each attempt (variant B)\n"
+    "  --auto              automatic mode: advancing start cell, best grid kept\n"
+    "  --attempts N        attempts, 1..32767 (default: until a grid beats the\n"
+    "                      starting grid; with --auto 32767)\n"
+    "  --start ROW,COL     start cell of the first word (default 1,1)\n"
+    "  --seed N            seed of the random generator (default: from the clock)\n"
+    "  --time-limit S      stop after S seconds, 1..86400 (default 300)\n"
+    "  --help              this text\n"
+    "\n"
+    "Prints \"attempts N, score S, time T s\". Exit status: 0 when the grid written\n"
+    "passes the final check (every word of two or more letters in the list and,\n"
+    "in variant B, closed at both ends; with --pattern every white cell filled);\n"
+    "1 when the run ended without such a grid; 2 on bad input.\n";
+
+struct Options {
+  std::string words, grid, output;
+  FillPlan plan;
+  bool attemptsGiven = false;
+  std::optional<std::uint64_t> seed;
+  int timeLimit = kDefaultTimeLimitSeconds;
+};
+
+bool ParseInt(std::string_view text, long long low, long long high, long long& value) {
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  return ec == std::errc() && ptr == end && value >= low && value <= high;
+}
+
+// The options, or an error text.
+std::string ParseArguments(const std::vector<std::string>& args, Options& o, bool& help) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& into) -> bool {
+      if (i + 1 >= args.size()) return false;
+      into = args[++i];
+      return true;
+    };
+    std::string v;
+    long long n = 0;
+    if (a == "--help") {
+      help = true;
+    } else if (a == "--words" || a == "--grid" || a == "--output") {
+      std::string& target = a == "--words" ? o.words : a == "--grid" ? o.grid : o.output;
+      if (!value(target) || target.empty()) return a + " needs a file name";
+    } else if (a == "--variant") {
+      if (!value(v) || (v != "B" && v != "F")) return "--variant takes B or F";
+      o.plan.variant = v == "B" ? Variant::kB : Variant::kF;
+    } else if (a == "--pattern") {
+      o.plan.pattern = true;
+    } else if (a == "--completion") {
+      o.plan.completion = true;
+    } else if (a == "--auto") {
+      o.plan.automatic = true;
+    } else if (a == "--attempts") {
+      if (!value(v) || !ParseInt(v, 1, kNoAttemptLimit, n))
+        return "--attempts takes a number from 1 to 32767";
+      o.plan.attemptLimit = static_cast<int>(n);
+      o.attemptsGiven = true;
+    } else if (a == "--start") {
+      long long row = 0, column = 0;
+      const std::size_t comma = value(v) ? v.find(',') : std::string::npos;
+      if (comma == std::string::npos ||
+          !ParseInt(std::string_view(v).substr(0, comma), 1, editor::kGridRows, row) ||
+          !ParseInt(std::string_view(v).substr(comma + 1), 1, editor::kGridColumns, column))
+        return "--start takes ROW,COL (rows 1..50, columns 1..60)";
+      o.plan.startRow = static_cast<int>(row);
+      o.plan.startColumn = static_cast<int>(column);
+    } else if (a == "--seed") {
+      std::uint64_t seed = 0;
+      const bool ok = value(v) && !v.empty() && [&] {
+        const auto [ptr, ec] = std::from_chars(v.data(), v.data() + v.size(), seed);
+        return ec == std::errc() && ptr == v.data() + v.size();
+      }();
+      if (!ok) return "--seed takes a number from 0 to 18446744073709551615";
+      o.seed = seed;
+    } else if (a == "--time-limit") {
+      if (!value(v) || !ParseInt(v, 1, kMaxTimeLimitSeconds, n))
+        return "--time-limit takes seconds from 1 to 86400";
+      o.timeLimit = static_cast<int>(n);
+    } else {
+      return "unknown argument " + a + " (see --help)";
+    }
+  }
+  if (help) return {};
+  if (o.words.empty()) return "--words is missing (see --help)";
+  if (o.grid.empty()) return "--grid is missing (see --help)";
+  if (o.output.empty()) return "--output is missing (see --help)";
+  return {};
+}
+
+// The letters of the shipped word lists.
+config::LetterTable PlainLetters() {
+  config::LetterTable t;
+  t.allowed = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  t.upcaseIn = "abcdefghijklmnopqrstuvwxyz";
+  t.upcaseOut = t.allowed;
+  t.Derive();
+  return t;
+}
+
+// Nothing on a screen; stops the run when its time is up.
+class BatchDisplay : public FillDisplay {
+ public:
+  BatchDisplay(platform::Clock& clock, int seconds)
+      : clock_(clock), end_(clock.NowMilliseconds() + static_cast<std::uint64_t>(seconds) * 1000) {}
+  bool AbortRequested() override { return clock_.NowMilliseconds() >= end_; }
+
+ private:
+  platform::Clock& clock_;
+  std::uint64_t end_;
+};
+
+bool AllFilled(const FillContext& f) {
+  for (int y = 1; y <= f.rows; ++y)
+    for (int x = 1; x <= f.columns; ++x)
+      if (f.grid.At(x, y) == kBlank) return false;
+  return true;
+}
+
+// Variant F writes no blocks, so only the words themselves are checked.
+bool WordsListed(const FillContext& f) {
+  for (Direction d : {Direction::kAcross, Direction::kDown})
+    for (int y = 1; y <= f.rows; ++y)
+      for (int x = 1; x <= f.columns; ++x) {
+        const std::string w = editor::WordAt(f.grid, f.letters, x, y, d);
+        if (w.size() >= 2 && FindWord(f.list, w) == nullptr) return false;
+      }
+  return true;
+}
+
+std::string CellsOutside(const editor::Grid& grid, int rows, int columns) {
+  for (int y = 1; y <= editor::kGridRows; ++y)
+    for (int x = 1; x <= editor::kGridColumns; ++x)
+      if ((y > rows || x > columns) && grid.At(x, y) != kBlank)
+        return "row " + std::to_string(y) + ", column " + std::to_string(x) +
+               " lies outside the " + std::to_string(rows) + " x " + std::to_string(columns) +
+               " puzzle of the word list";
+  return {};
+}
+
+int BadInput(std::ostream& err, std::string_view file, std::string_view text) {
+  err << "lattice-fill: ";
+  if (!file.empty()) err << file << ": ";
+  err << text << "\n";
+  return kBatchBadInput;
+}
+
+}  // namespace
+
+bool ReadWordListLines(platform::InputFile& file, const config::LetterTable& letters,
+                       words::WordList& list, std::string& error) {
+  enum State { kSize, kEinmal, kWeights, kWords, kDone } state = kSize;
+  platform::LineReader reader(file);
+  std::string line;
+  long number = 0;
+  list.Clear();
+  list.SetAllWeights(0);
+  list.BeginEdit();
+  while (state != kDone && reader.ReadLine(line)) {
+    ++number;
+    const std::string where = "line " + std::to_string(number) + ": ";
+    long long rows = 0, columns = 0;
+    switch (state) {
+      case kSize:
+        if (line.size() < 5 || line[2] != 'x' ||
+            !ParseInt(std::string_view(line).substr(0, 2), 4, 50, rows) ||
+            !ParseInt(std::string_view(line).substr(3), 4, 60, columns)) {
+          error = where + "not a puzzle size such as 10x10 (rows 4..50, columns 4..60)";
+          break;
+        }
+        list.rows = static_cast<int>(rows);
+        list.columns = static_cast<int>(columns);
+        state = kEinmal;
+        continue;
+      case kEinmal:
+        if (line != "einmal" && line != "1" && line != "mehrmals" && line != "N") {
+          error = where + "not an einmal line (1 or N)";
+          break;
+        }
+        list.einmal = line == "einmal" || line == "1";
+        state = kWeights;
+        continue;
+      case kWeights:
+        if (line.empty()) state = kWords;
+        else if (!list.SetLetterWeights(line, letters)) error = where + "not a letter weight";
+        break;
+      case kWords: {
+        if (line.empty()) {
+          state = kDone;
+          break;
+        }
+        const words::AddResult r =
+            list.AddWord(letters.UpperCase(line), false, 2, words::kMaxWordLength, letters);
+        if (r == words::AddResult::kRefused) error = where + "not a word of 2 to 40 letters";
+        break;
+      }
+      case kDone:
+        break;
+    }
+    if (!error.empty()) break;
+  }
+  list.EndEdit(letters);
+  if (error.empty() && reader.Failed()) error = "read error";
+  if (error.empty() && state != kDone) error = "incomplete word list file";
+  if (error.empty() && list.Count() == 0) error = "the word list holds no word";
+  return error.empty();
+}
+
+int RunBatchFill(const std::vector<std::string>& args, platform::FileSystem& files,
+                 platform::Clock& clock, std::ostream& out, std::ostream& err) {
+  Options o;
+  bool help = false;
+  if (const std::string error = ParseArguments(args, o, help); !error.empty())
+    return BadInput(err, {}, error);
+  if (help) {
+    out << kHelp;
+    return kBatchFilled;
+  }
+  const std::uint64_t start = clock.NowMilliseconds();
+
+  const config::LetterTable letters = PlainLetters();
+  words::WordList list;
+  int openError = 0;
+  {
+    std::unique_ptr<platform::InputFile> file = files.OpenRead(o.words, &openError);
+    if (!file) return BadInput(err, o.words, "cannot be opened");
+    std::string error;
+    const bool ok = ReadWordListLines(*file, letters, list, error);
+    file->Close();
+    if (!ok) return BadInput(err, o.words, error);
+  }
+  editor::Grid grid;
+  {
+    std::unique_ptr<platform::InputFile> file = files.OpenRead(o.grid, &openError);
+    if (!file) return BadInput(err, o.grid, "cannot be opened");
+    output::ReadGridFile(*file, grid);
+    file->Close();
+  }
+  if (const std::string outside = CellsOutside(grid, list.rows, list.columns); !outside.empty())
+    return BadInput(err, o.grid, outside);
+  if (o.plan.startRow > list.rows || o.plan.startColumn > list.columns)
+    return BadInput(err, {}, "--start lies outside the puzzle size of the word list");
+
+  platform::Random random(o.seed ? *o.seed : clock.NowMilliseconds());
+  BatchDisplay display(clock, o.timeLimit);
+  FillContext f(grid, letters, list, random, display);
+  f.TakeSizeFromList();
+  f.variant = o.plan.variant;
+  FillPlan plan = o.plan.automatic ? AutomaticPlan(o.plan) : o.plan;
+  if (o.plan.automatic && !o.attemptsGiven) plan.attemptLimit = kNoAttemptLimit;
+  FillRun run(f);
+  run.Run(plan);
+
+  // The grid a user of the editor would keep: the best one, else the last
+  // attempt when it beats the starting grid, else the starting grid.
+  std::int32_t score = run.score();
+  if (plan.automatic && run.bestFound()) {
+    f.grid = run.best();
+    score = run.bestScore();
+  } else if (run.score() <= run.initialScore()) {
+    f.grid = run.starting();
+    score = run.initialScore();
+  }
+  const bool changed = !(f.grid == run.starting());
+  const bool checked = f.variant == Variant::kB ? FinalCheck(f) : WordsListed(f);
+  const bool filled = changed && checked && (!plan.pattern || AllFilled(f));
+
+  editor::EditorState state(letters);
+  state.working = f.grid;
+  state.MarkExtentStale();
+  editor::UpdateExtent(state);
+  int writeError = 0;
+  std::unique_ptr<platform::FileReplacement> file =
+      platform::FileReplacement::Begin(files, o.output, &writeError);
+  if (!file) return BadInput(err, o.output, "cannot be created");
+  file->Write(output::GridFileText(state, nullptr));
+  if (file->Commit() != 0) return BadInput(err, o.output, "cannot be written");
+
+  char seconds[32];
+  std::snprintf(seconds, sizeof seconds, "%.2f",
+                static_cast<double>(clock.NowMilliseconds() - start) / 1000.0);
+  out << "attempts " << run.attempts() << ", score " << score << ", time " << seconds << " s\n";
+  return filled ? kBatchFilled : kBatchNotFilled;
+}
+
+}  // namespace fill
