@@ -7,10 +7,10 @@
 #include "common/console/messages.h"
 #include "common/console/prompts.h"
 #include "common/console/wildcard.h"
+#include "common/console/wrap_text.h"
 #include "lattice/words/key_preparation.h"
 #include "lattice/words/scan.h"
 #include "lattice/words/search_reports.h"
-#include "lattice/words/wrap_text.h"
 
 namespace words {
 namespace {
@@ -92,8 +92,8 @@ bool ShowEntry(WordStore& store, std::string_view line) {
   const std::string_view key = line.substr(0, equals);
   const std::string_view right = line.substr(equals + 1);
   const bool forward = store.env.letters.AllLetters(key);
-  const std::vector<std::string> left = WrapText(forward ? right : key, kLeftWidth);
-  const std::vector<std::string> other = WrapText(forward ? key : right, kRightWidth);
+  const std::vector<std::string> left = console::WrapText(forward ? right : key, kLeftWidth);
+  const std::vector<std::string> other = console::WrapText(forward ? key : right, kRightWidth);
   const int normal = c.colors.normal;
   const int highlight = c.colors.highlight;
   const int leftColor = forward ? highlight : normal;

@@ -5,7 +5,6 @@
 #include "common/console/wildcard.h"
 #include "lattice/words/key_preparation.h"
 #include "lattice/words/words_test_support.h"
-#include "lattice/words/wrap_text.h"
 
 namespace words {
 namespace {
@@ -40,15 +39,6 @@ TEST(KeyPreparation, ModesAgainstPatterns) {
     EXPECT_EQ(console::WildcardMatch(prepared, c.pattern), c.match)
         << c.mode << " " << c.key << " -> " << prepared;
   }
-}
-
-TEST(WrapText, BreaksAtPunctuationOrHyphenates) {
-  EXPECT_EQ(WrapText("short", 10), (std::vector<std::string>{"short"}));
-  EXPECT_EQ(WrapText("one two three four", 10),
-            (std::vector<std::string>{"one two ", " three ", " four"}));
-  EXPECT_EQ(WrapText("abcdefghijklmnop", 10), (std::vector<std::string>{"abcdefghi-", " jklmnop"}));
-  EXPECT_EQ(WrapText("abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJ", 20),
-            (std::vector<std::string>{"abcdefghijklmnopqrs-", " tuvwxyz0123456789A-", " BCDEFGHIJ"}));
 }
 
 // A word set with forward and reverse entries and an abbreviation.

@@ -1,8 +1,8 @@
-#include "lattice/words/wrap_text.h"
+#include "common/console/wrap_text.h"
 
 #include <algorithm>
 
-namespace words {
+namespace console {
 namespace {
 
 // Splits off the first line; `rest` gets what follows (with its blank).
@@ -37,4 +37,4 @@ std::vector<std::string> WrapText(std::string_view text, int width) {
   return lines;
 }
 
-}  // namespace words
+}  // namespace console

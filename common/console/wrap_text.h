@@ -1,10 +1,10 @@
 #pragma once
-// Cuts a text into up to three lines for a column of the search listing.
+// Cuts a text into up to three lines for a column of a search listing.
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace words {
+namespace console {
 
 // A text longer than `width` is broken after the last of ",-. ;" among its
 // characters width-9..width (the break character stays on the first line
@@ -12,4 +12,4 @@ namespace words {
 // width-1 characters and "-". The rest is cut once more the same way.
 std::vector<std::string> WrapText(std::string_view text, int width);
 
-}  // namespace words
+}  // namespace console
