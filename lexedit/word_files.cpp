@@ -1,0 +1,87 @@
+#include "lexedit/word_files.h"
+
+#include "common/console/keys.h"
+#include "common/console/messages.h"
+#include "common/wordfile/word_file_names.h"
+
+namespace lexedit {
+
+std::string LetterFileName(const LexeditState& state, char letter) {
+  return wordfile::WordFileName(state.prefix, letter);
+}
+
+void ReportFile(LexeditState& state, std::string_view name, int message, int flags) {
+  console::Console& c = state.console;
+  if (flags & report::kEndLine) console::EndLine(c);
+  if (flags & report::kNameAndMessage) {
+    console::Write(c, name);
+    console::ShowMessage(c, message);
+  }
+  if (flags & report::kBeepAndWait) console::PressKeyPause(c);
+}
+
+std::unique_ptr<wordfile::EntryReader> OpenWordFile(LexeditState& state, std::string_view name,
+                                                    int flags) {
+  int error = 0;
+  std::unique_ptr<wordfile::EntryReader> reader =
+      wordfile::EntryReader::Open(state.files, name, &error);
+  if (!reader) ReportFile(state, name, filemsg::kCannotOpen, flags);
+  return reader;
+}
+
+std::unique_ptr<wordfile::EntryReader> OpenOrCreateWordFile(LexeditState& state,
+                                                            std::string_view name, int flags) {
+  if (!state.files.Exists(name)) {
+    int error = 0;
+    std::unique_ptr<platform::OutputFile> created = state.files.Create(name, &error);
+    if (created && created->Close() == 0) ReportFile(state, name, filemsg::kCreated,
+                                                     flags & ~report::kBeepAndWait);
+  }
+  return OpenWordFile(state, name, flags);
+}
+
+std::unique_ptr<wordfile::WordFileRewrite> CreateCopyFile(LexeditState& state,
+                                                          std::string_view wordFileName,
+                                                          int flags, bool compact) {
+  int error = 0;
+  std::unique_ptr<wordfile::WordFileRewrite> rewrite =
+      wordfile::WordFileRewrite::Begin(state.files, wordFileName, compact, &error);
+  if (!rewrite)
+    ReportFile(state, wordfile::CopyFileNameFor(wordFileName), filemsg::kCannotCreate, flags);
+  return rewrite;
+}
+
+void CopyRest(LexeditState& state, wordfile::EntryReader& reader, wordfile::EntryWriter& writer) {
+  console::ShowMessage(state.console, filemsg::kCopyingRest);
+  wordfile::EntryLine line;
+  while (reader.Read(line)) writer.Write(line.text);
+}
+
+bool ReplaceWordFile(LexeditState& state, wordfile::EntryReader& reader,
+                     wordfile::WordFileRewrite& rewrite) {
+  const bool readFailed = reader.Failed();
+  reader.Close();
+  if (readFailed) {
+    rewrite.Discard();
+    ReportFile(state, rewrite.WordFileName(), filemsg::kCannotOpen, report::kAll);
+    return false;
+  }
+  if (rewrite.Close() != 0) {
+    rewrite.Discard();
+    ReportFile(state, rewrite.CopyFileName(), filemsg::kCannotCreate, report::kAll);
+    return false;
+  }
+  if (rewrite.Replace() != 0) {
+    console::Beep(state.console);
+    console::ShowMessage(state.console, filemsg::kRenameFailed);
+    return false;
+  }
+  return true;
+}
+
+void DiscardCopyFile(wordfile::EntryReader& reader, wordfile::WordFileRewrite& rewrite) {
+  reader.Close();
+  rewrite.Discard();
+}
+
+}  // namespace lexedit

@@ -1,0 +1,67 @@
+#pragma once
+// Opening, copying and replacing lexedit's word files under the directory
+// prefix, with the reports the operations show when a file fails them.
+// A word file is never changed in place: its new version is written to the
+// copy file, which then takes the word file's name in one atomic step.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "common/wordfile/entry_reader.h"
+#include "common/wordfile/rewrite.h"
+#include "lexedit/lexedit_state.h"
+
+namespace lexedit {
+
+// What a file problem shows, as a bit set.
+namespace report {
+constexpr int kEndLine = 1;         // end the current screen line first
+constexpr int kNameAndMessage = 2;  // the file name followed by the message
+constexpr int kBeepAndWait = 4;     // a beep and a key wait
+constexpr int kAll = 7;
+}  // namespace report
+
+// Message numbers about files.
+namespace filemsg {
+constexpr int kCannotOpen = 48;
+constexpr int kCreated = 49;
+constexpr int kCannotCreate = 50;
+constexpr int kRenameFailed = 93;
+constexpr int kCopyingRest = 99;
+}  // namespace filemsg
+
+// prefix + LEXICON + letter + ".DAT"; '@' names the abbreviation file.
+std::string LetterFileName(const LexeditState& state, char letter);
+
+void ReportFile(LexeditState& state, std::string_view name, int message, int flags);
+
+// Opens a word file (its full name) for reading; nullptr after the report.
+std::unique_ptr<wordfile::EntryReader> OpenWordFile(LexeditState& state, std::string_view name,
+                                                    int flags);
+// The same, first creating the file empty when it does not exist (reported
+// with message 49 under kNameAndMessage).
+std::unique_ptr<wordfile::EntryReader> OpenOrCreateWordFile(LexeditState& state,
+                                                            std::string_view name, int flags);
+
+// Creates the copy file of a word file; nullptr after the report (message 50).
+// `compact` writes entries with key elision (letter files); the abbreviation
+// file is copied line for line.
+std::unique_ptr<wordfile::WordFileRewrite> CreateCopyFile(LexeditState& state,
+                                                          std::string_view wordFileName,
+                                                          int flags, bool compact = true);
+
+// Shows message 99 and copies every remaining line, empty ones included.
+void CopyRest(LexeditState& state, wordfile::EntryReader& reader, wordfile::EntryWriter& writer);
+
+// Closes the word file read and puts the copy file in its place. A read
+// error on the word file (name and message 48) or a write error on the copy
+// file (its name and message 50) keep the word file as it was and delete the
+// copy file; a failed rename shows message 93 and leaves the copy file
+// beside the unchanged word file. True when the word file was replaced.
+bool ReplaceWordFile(LexeditState& state, wordfile::EntryReader& reader,
+                     wordfile::WordFileRewrite& rewrite);
+
+// Closes the word file read and deletes the copy file: nothing changes.
+void DiscardCopyFile(wordfile::EntryReader& reader, wordfile::WordFileRewrite& rewrite);
+
+}  // namespace lexedit
