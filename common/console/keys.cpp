@@ -154,6 +154,15 @@ void FlushKeys(Console& c) {
   while (c.keyboard.KeyPressed()) c.keyboard.ReadKey();
 }
 
+bool IsAbortKey(const Console& c, unsigned char key) {
+  return !c.extended && (key == key::kEsc || UpperLetter(c, key) == c.abortLetter);
+}
+
+bool AbortKeyWaiting(Console& c) {
+  if (!c.keyboard.KeyPressed()) return false;
+  return IsAbortKey(c, ReadKey(c));
+}
+
 void Wait(Console& c, int seconds) {
   FlushKeys(c);
   c.lastLetter = 0;

@@ -42,6 +42,11 @@ unsigned char ReadPrintableLetter(Console& c);
 
 // Drops every key already waiting.
 void FlushKeys(Console& c);
+// Whether an ordinary key is the abort letter (upper-cased) or Esc.
+bool IsAbortKey(const Console& c, unsigned char key);
+// Reads a key if one is waiting, as long scans do between lines; true for
+// the abort letter or Esc.
+bool AbortKeyWaiting(Console& c);
 // Flushes the keys and clears the last letter, then lets up to `seconds`
 // seconds pass; a key seen between seconds ends the wait and becomes the
 // last letter.

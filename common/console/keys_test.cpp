@@ -175,6 +175,20 @@ TEST(Keys, LexeditVariants) {
   EXPECT_EQ(h.screen.BellCount(), 1);
 }
 
+TEST(Keys, AbortKeyWaitingReadsOnlyAWaitingKey) {
+  HeadlessConsole h(LexeditFigures());
+  h.keyboard.PushIdle(1);
+  h.keyboard.PushText("xa");
+  h.keyboard.PushExtended(platform::scan::F7);  // code 65, as "A"
+  h.keyboard.PushKey(key::kEsc);
+  EXPECT_FALSE(AbortKeyWaiting(h.console));  // nothing waiting
+  EXPECT_FALSE(AbortKeyWaiting(h.console));  // x
+  EXPECT_TRUE(AbortKeyWaiting(h.console));   // a, upper-cased
+  EXPECT_FALSE(AbortKeyWaiting(h.console));
+  EXPECT_TRUE(AbortKeyWaiting(h.console));
+  EXPECT_TRUE(h.keyboard.Exhausted());
+}
+
 TEST(Keys, WaitZeroOnlyFlushesAndClearsTheLastLetter) {
   HeadlessConsole h;
   h.console.lastLetter = 'Q';

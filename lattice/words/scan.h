@@ -7,14 +7,14 @@
 #include <string_view>
 
 #include "common/console/console.h"
+#include "common/console/keys.h"
 #include "lattice/words/word_store.h"
 
 namespace words {
 
 inline constexpr int kLinesPerMark = 100;
 
-// Reads a key if one is waiting; true for the abort letter or Esc.
-bool AbortKeyWaiting(console::Console& c);
+using console::AbortKeyWaiting;
 
 // Calls visit(line) for every line up to the first empty one of each letter
 // file, and mark() after every 100 lines. Either returns false to end the
