@@ -11,6 +11,7 @@ int LineInput::Open(platform::FileSystem& fs, std::string_view name) {
   pos_ = end_ = 0;
   eof_ = pendingLf_ = false;
   if (!file_) return error != 0 ? error : platform::doserr::kFileNotFound;
+  if (buffer_.empty()) buffer_.resize(kBufferSize);
   return 0;
 }
 

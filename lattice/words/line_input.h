@@ -19,7 +19,6 @@ class LineInput {
   static constexpr std::size_t kBufferSize = 262144;
   static constexpr std::size_t kMaxLine = 255;
 
-  LineInput() : buffer_(kBufferSize) {}
 
   // Opens a file, closing the one open before; 0 or the DOS error.
   int Open(platform::FileSystem& fs, std::string_view name);
@@ -39,7 +38,7 @@ class LineInput {
   void DropPendingLf();
 
   std::unique_ptr<platform::InputFile> file_;
-  std::vector<char> buffer_;
+  std::vector<char> buffer_;  // taken at the first Open
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
   bool eof_ = false;
