@@ -1,0 +1,112 @@
+#include "lexedit/entry_insertion.h"
+
+#include <gtest/gtest.h>
+
+#include "lexedit/lexedit_fixture.h"
+
+namespace lexedit {
+namespace {
+
+class EntryInsertionTest : public ::testing::Test {
+ protected:
+  void SetUp() override { lex.Prepare(); }
+  testing::HeadlessLexedit lex;
+};
+
+TEST_F(EntryInsertionTest, PlacesTheEntryInOrder) {
+  struct Case {
+    const char* before;
+    const char* entry;
+    const char* after;
+  } cases[] = {
+      // In the middle, with the lines around it shown.
+      {"ABA=y\r\nABD=z\r\n", "ABC=x", "ABA=y\r\nABC=x\r\nABD=z\r\n"},
+      // First and last.
+      {"ABA=y\r\nABD=z\r\n", "AAA=x", "AAA=x\r\nABA=y\r\nABD=z\r\n"},
+      {"ABA=y\r\nABD=z\r\n", "AZ=x", "ABA=y\r\nABD=z\r\nAZ=x\r\n"},
+      // Beside an entry of the same key: the compact form.
+      {"ABC=x\r\n", "ABC=y", "ABC=x\r\n=y\r\n"},
+      {"ABC=y\r\n", "ABC=x", "ABC=x\r\n=y\r\n"},
+      // The file comes out compact whatever form it had; empty lines go in
+      // the skip phase and after the new entry, and stay in the compare phase.
+      {"AAB=1\r\nAAB=2\r\n\r\nABC=3\r\nABC=4\r\n\r\nAZ=5\r\n\r\nAZZ=6\r\n", "ABD=x",
+       "AAB=1\r\n=2\r\nABC=3\r\n=4\r\n\r\nABD=x\r\nAZ=5\r\nAZZ=6\r\n"},
+      {"AB=1\r\n\r\nAC=2\r\n", "AD=x", "AB=1\r\nAC=2\r\nAD=x\r\n"},
+      {"AD=1\r\n\r\nAE=2\r\n", "ADZ=x", "AD=1\r\n\r\nADZ=x\r\nAE=2\r\n"},
+      // Folded order: accents and case do not count, shorter keys first.
+      {"ALE=a\r\nAL\x90=c\r\n", "Al\x82=b", "ALE=a\r\nAl\x82=b\r\nAL\x90=c\r\n"},
+      {"ABC=a\r\n", "AB=z", "AB=z\r\nABC=a\r\n"},
+      // LF-only lines are read; the new file has CR LF.
+      {"ABA=y\nABD=z\n", "ABC=x", "ABA=y\r\nABC=x\r\nABD=z\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry);
+    lex.files.AddFile("LEXICONA.DAT", c.before);
+    EXPECT_TRUE(InsertEntry(lex.state, c.entry));
+    EXPECT_EQ(lex.File("LEXICONA.DAT"), c.after);
+    EXPECT_FALSE(lex.files.Exists("LEXICONA.COP"));
+  }
+}
+
+TEST_F(EntryInsertionTest, ShowsTheNeighboursAndReportsTheInsertion) {
+  lex.files.AddFile("LEXICONA.DAT", "ABA=y\r\nABD=z\r\n");
+  ASSERT_TRUE(InsertEntry(lex.state, "ABC=x"));
+  EXPECT_EQ(lex.Screen(), "ABA=y\nABC=x\nABD=z\n#81\n");
+}
+
+TEST_F(EntryInsertionTest, DuplicateOnceFoldedIsRefusedAndNothingChanges) {
+  const std::string before = "ABC=x\r\n=y\r\nABD=z\r\n";
+  lex.files.AddFile("LEXICONA.DAT", before);
+  EXPECT_FALSE(InsertEntry(lex.state, "abc=X"));
+  EXPECT_FALSE(InsertEntry(lex.state, "ABC=y"));
+  EXPECT_EQ(lex.File("LEXICONA.DAT"), before);
+  EXPECT_FALSE(lex.files.Exists("LEXICONA.COP"));
+  EXPECT_NE(lex.Screen().find("#60[ABC=y]"), std::string::npos) << lex.Screen();
+}
+
+TEST_F(EntryInsertionTest, MissingLetterFileIsCreated) {
+  lex.files.AddFile("WORDS/LEXICON_.DAT", "");
+  lex.state.prefix = "WORDS/";
+  ASSERT_TRUE(InsertEntry(lex.state, "f\x82lin=CHAT"));
+  EXPECT_EQ(lex.File("WORDS/LEXICONF.DAT"), "f\x82lin=CHAT\r\n");
+  EXPECT_NE(lex.Screen().find("WORDS/LEXICONF.DAT#49"), std::string::npos) << lex.Screen();
+}
+
+TEST_F(EntryInsertionTest, SharpSFoldsToTwoLetters) {
+  lex.files.AddFile("LEXICONS.DAT", "STRASSE=x\r\nSTRAUSS=y\r\n");
+  EXPECT_FALSE(InsertEntry(lex.state, "STRA\xE1" "E=x"));
+  ASSERT_TRUE(InsertEntry(lex.state, "STRA\xE1" "E=a"));
+  EXPECT_EQ(lex.File("LEXICONS.DAT"), "STRA\xE1" "E=a\r\nSTRASSE=x\r\nSTRAUSS=y\r\n");
+}
+
+TEST_F(EntryInsertionTest, AnEntryNotStartingWithALetterNamesNoFile) {
+  EXPECT_FALSE(InsertEntry(lex.state, "/X=y"));
+  EXPECT_FALSE(lex.files.Exists("LEXICON/.DAT"));
+}
+
+TEST_F(EntryInsertionTest, ReadOnlyOrFullDiskKeepsTheOldFile) {
+  const std::string before = "ABA=y\r\nABD=z\r\n";
+  lex.files.AddFile("LEXICONA.DAT", before);
+  lex.files.SetCapacity(lex.files.UsedBytes() + 5);
+  lex.keys.PushText(" ");
+  EXPECT_FALSE(InsertEntry(lex.state, "ABC=x"));
+  EXPECT_EQ(lex.File("LEXICONA.DAT"), before);
+  EXPECT_NE(lex.Screen().find("LEXICONA.COP#50"), std::string::npos) << lex.Screen();
+}
+
+TEST_F(EntryInsertionTest, LargeFileStaysSortedAndCompact) {
+  std::string before;
+  for (int i = 0; i < 8000; ++i) {
+    char key[16];
+    std::snprintf(key, sizeof key, "B%05d", i * 2);
+    before += std::string(key) + "=x\r\n";
+  }
+  lex.files.AddFile("LEXICONB.DAT", before);
+  ASSERT_TRUE(InsertEntry(lex.state, "B07777=new"));
+  const std::string after = lex.File("LEXICONB.DAT");
+  EXPECT_EQ(after.size(), before.size() + 12);
+  EXPECT_NE(after.find("B07776=x\r\nB07777=new\r\nB07778=x\r\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace lexedit
