@@ -9,6 +9,7 @@
 #include "lattice/editor/edit_commands.h"
 #include "lattice/editor/editor_screen.h"
 #include "lattice/output/grid_files.h"
+#include "lattice/output/print_command.h"
 #include "lattice/words/pattern_search.h"
 #include "lattice/words/word_list_menu.h"
 #include "lattice/words/word_set_menu.h"
@@ -270,7 +271,7 @@ int RunCommand(Editor& e, int code, bool* leave) {
     case cmd::kWordSearch: words::PatternSearch(store, words::SearchMode::kWord); break;
     case cmd::kWideView: SwitchWideView(e); break;
     case cmd::kInsertOrDelete: InsertOrDelete(e); break;
-    case cmd::kPrint:
+    case cmd::kPrint: output::PrintPuzzle(e); break;
     case cmd::kExtend:
     case cmd::kCheck:
     case cmd::kFillWithBlocks:

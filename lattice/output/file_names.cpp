@@ -16,6 +16,8 @@ std::string SetExtension(std::string_view name, char kind) {
     case 'E': return result + ".EBR";
     case 'F': return result + ".RTF";
     case 'L': return result + ".RTL";
+    case 'P': return result + ".PDF";
+    case 'S': return result + ".SVG";
     default: return result;
   }
 }

@@ -6,7 +6,8 @@
 
 namespace output {
 
-// D ".RTD", E ".EBR", F ".RTF", L ".RTL"; any other kind: no extension.
+// D ".RTD", E ".EBR", F ".RTF", L ".RTL", P ".PDF", S ".SVG"; any other
+// kind: no extension.
 // Everything from the first '.' of the file part (after the last '\', '/'
 // or ':') on is removed first, so "..\GRIDS\X.TXT" keeps its directory.
 std::string SetExtension(std::string_view name, char kind);

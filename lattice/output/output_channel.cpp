@@ -56,17 +56,23 @@ void OutputChannel::OutNewLine() {
   ++lineCount;
 }
 
-void OutputChannel::OutNumber(int n, int width) {
+std::string NumberText(int n, int width) {
   std::string digits = std::to_string(n);
   if (static_cast<int>(digits.size()) < width)
     digits.insert(0, static_cast<std::size_t>(width) - digits.size(), ' ');
-  OutText(digits);
+  return digits;
 }
 
-void OutputChannel::OutColumnLabel(int n) {
-  OutChar(n <= 26 ? ' ' : static_cast<unsigned char>(96 + (n - 1) / 26));
-  OutChar(static_cast<unsigned char>('A' + (n - 1) % 26));
+std::string ColumnLabel(int n) {
+  std::string label(2, ' ');
+  if (n > 26) label[0] = static_cast<char>(96 + (n - 1) / 26);
+  label[1] = static_cast<char>('A' + (n - 1) % 26);
+  return label;
 }
+
+void OutputChannel::OutNumber(int n, int width) { OutText(NumberText(n, width)); }
+
+void OutputChannel::OutColumnLabel(int n) { OutText(ColumnLabel(n)); }
 
 bool OutputChannel::CloseOutput() {
   if (!file_) return outputOk;

@@ -18,6 +18,11 @@ namespace output {
 // "LPT1", "LPT2", "COM1", "COM2" for ports 1..4, "???" otherwise.
 using config::PortName;
 
+// The number right-aligned in `width` characters.
+std::string NumberText(int n, int width);
+// The two-character label of column n: " A".." Z", "aA".."aZ", "bA"...
+std::string ColumnLabel(int n);
+
 class OutputChannel {
  public:
   // `ports` may be null: every port then times out. `port` is the

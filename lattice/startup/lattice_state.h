@@ -59,6 +59,9 @@ struct LatticeState {
   // The printer ports the print commands write to, attached by the entry
   // point; without them every port reports a time-out.
   platform::PrinterPorts* printerPorts = nullptr;
+  // The question whether to print with the configured printer is asked
+  // once per run, and again after another printer definition is chosen.
+  bool printerQuestionAsked = false;
 };
 
 }  // namespace lattice

@@ -1,0 +1,337 @@
+#include "lattice/output/page_renderer.h"
+
+#include <cairo-pdf.h>
+#include <cairo-svg.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/cp437.h"
+#include "platform/utf8.h"
+
+namespace output {
+namespace {
+
+// A4 with half-inch margins, six lines per inch.
+constexpr double kPageWidth = 595.276;
+constexpr double kPageHeight = 841.89;
+constexpr double kMargin = 36;
+constexpr double kPrintableWidth = kPageWidth - 2 * kMargin;
+constexpr double kPrintableHeight = kPageHeight - 2 * kMargin;
+constexpr double kLine = 12;
+constexpr double kFeedUnit = 72.0 / 600;
+constexpr int kDefaultPitch = 10;
+constexpr double kRuleWidth = 0.6;
+constexpr double kDoubleRuleWidth = 0.4;
+constexpr double kDoubleRuleGap = 1.0;
+constexpr double kArrowLength = 3.5;
+constexpr std::size_t kLongestCommand = 200;
+constexpr int kTabStop = 8;
+
+constexpr unsigned char kEsc = 27;
+
+// The arms of the box characters 179..218: up, down, left, right; 1 single,
+// 2 double.
+constexpr unsigned char kBoxArms[40][4] = {
+    {1, 1, 0, 0}, {1, 1, 1, 0}, {1, 1, 2, 0}, {2, 2, 1, 0}, {0, 2, 1, 0},  // 179-183
+    {0, 1, 2, 0}, {2, 2, 2, 0}, {2, 2, 0, 0}, {0, 2, 2, 0}, {2, 0, 2, 0},  // 184-188
+    {2, 0, 1, 0}, {1, 0, 2, 0}, {0, 1, 1, 0}, {1, 0, 0, 1}, {1, 0, 1, 1},  // 189-193
+    {0, 1, 1, 1}, {1, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 1, 1}, {1, 1, 0, 2},  // 194-198
+    {2, 2, 0, 1}, {2, 0, 0, 2}, {0, 2, 0, 2}, {2, 0, 2, 2}, {0, 2, 2, 2},  // 199-203
+    {2, 2, 0, 2}, {0, 0, 2, 2}, {2, 2, 2, 2}, {1, 0, 2, 2}, {2, 0, 1, 1},  // 204-208
+    {0, 1, 2, 2}, {0, 2, 1, 1}, {2, 0, 0, 1}, {1, 0, 0, 2}, {0, 1, 0, 2},  // 209-213
+    {0, 2, 0, 1}, {2, 2, 1, 1}, {1, 1, 2, 2}, {1, 0, 1, 0}, {0, 1, 0, 1},  // 214-218
+};
+
+class StreamReader {
+ public:
+  explicit StreamReader(std::string_view stream) : stream_(stream) {}
+
+  std::vector<Page> Read() {
+    pages_.emplace_back();
+    while (at_ < stream_.size()) Byte(static_cast<unsigned char>(stream_[at_++]));
+    if (pages_.size() > 1 && pages_.back().marks.empty()) pages_.pop_back();
+    return std::move(pages_);
+  }
+
+ private:
+  double Advance() const { return 72.0 / pitch_; }
+
+  void NewPage() {
+    pages_.emplace_back();
+    x_ = 0;
+    y_ = 0;
+  }
+
+  void MoveDown(double distance) {
+    y_ += distance;
+    if (y_ + kLine > kPrintableHeight) NewPage();
+  }
+
+  void Add(PageMark mark) {
+    Page& page = pages_.back();
+    for (std::size_t i = 0; i < mark.points.size(); i += 2) {
+      double right = mark.points[i];
+      if (mark.kind == PageMark::Kind::kRectangle && i == 0) right += mark.points[2];
+      if (mark.kind == PageMark::Kind::kGlyph) right += Advance();
+      page.right = std::max(page.right, right);
+      if (mark.kind == PageMark::Kind::kRectangle) break;
+    }
+    page.marks.push_back(std::move(mark));
+  }
+
+  void Rectangle(double x, double y, double w, double h, double gray) {
+    Add({PageMark::Kind::kRectangle, {x, y, w, h}, 0, gray});
+  }
+
+  void Line(double x1, double y1, double x2, double y2, double width) {
+    Add({PageMark::Kind::kLines, {x1, y1, x2, y2}, width});
+  }
+
+  // One arm of a box character from the cell's centre to its edge.
+  void Arm(int arms, double cx, double cy, double ex, double ey) {
+    if (arms == 1) {
+      Line(cx, cy, ex, ey, kRuleWidth);
+      return;
+    }
+    const bool vertical = cx == ex;
+    for (double offset : {-kDoubleRuleGap, kDoubleRuleGap}) {
+      if (vertical)
+        Line(cx + offset, cy, ex + offset, ey, kDoubleRuleWidth);
+      else
+        Line(cx, cy + offset, ex, ey + offset, kDoubleRuleWidth);
+    }
+  }
+
+  void Character(unsigned char ch) {
+    const double w = Advance();
+    const double cx = x_ + w / 2;
+    const double cy = y_ + kLine / 2;
+    if (ch >= 179 && ch <= 218) {
+      const unsigned char* arms = kBoxArms[ch - 179];
+      if (arms[0]) Arm(arms[0], cx, cy, cx, y_);
+      if (arms[1]) Arm(arms[1], cx, cy, cx, y_ + kLine);
+      if (arms[2]) Arm(arms[2], cx, cy, x_, cy);
+      if (arms[3]) Arm(arms[3], cx, cy, x_ + w, cy);
+    } else if (ch >= 176 && ch <= 178) {
+      Rectangle(x_, y_, w, kLine, 0.25 * (ch - 175));
+    } else if (ch == 219) {
+      Rectangle(x_, y_, w, kLine, 1);
+    } else if (ch == 220) {
+      Rectangle(x_, cy, w, kLine / 2, 1);
+    } else if (ch == 221) {
+      Rectangle(x_, y_, w / 2, kLine, 1);
+    } else if (ch == 222) {
+      Rectangle(cx, y_, w / 2, kLine, 1);
+    } else if (ch == 223) {
+      Rectangle(x_, y_, w, kLine / 2, 1);
+    } else if (ch != ' ' && ch != 255) {
+      PageMark mark{PageMark::Kind::kGlyph, {x_, y_}, 120.0 / pitch_};
+      mark.glyph = platform::ToUnicode(ch);
+      Add(std::move(mark));
+    }
+    x_ += w;
+  }
+
+  void Byte(unsigned char ch) {
+    switch (ch) {
+      case 0: case 7: break;
+      case '\r': x_ = 0; break;
+      case '\n': MoveDown(kLine); break;
+      case '\f': NewPage(); break;
+      case '\b': x_ = std::max(0.0, x_ - Advance()); break;
+      case '\t': {
+        const double stop = kTabStop * Advance();
+        x_ = (static_cast<int>(x_ / stop + 1e-9) + 1) * stop;
+        break;
+      }
+      case kEsc: Command(); break;
+      default: Character(ch); break;
+    }
+  }
+
+  // ESC, a letter or a word, numbers, ';'. A command without its ';' soon
+  // after is skipped as far as its letter.
+  void Command() {
+    const std::size_t end = stream_.find(';', at_);
+    if (end == std::string_view::npos || end - at_ > kLongestCommand || end == at_) {
+      if (at_ < stream_.size()) ++at_;
+      return;
+    }
+    std::string_view body = stream_.substr(at_, end - at_);
+    at_ = end + 1;
+    if (body == "PDF" || body == "SVG") return;
+    const char letter = body[0];
+    std::vector<double> n;
+    body.remove_prefix(1);
+    while (!body.empty()) {
+      const std::size_t comma = body.find(',');
+      std::string number(body.substr(0, comma));
+      char* stop = nullptr;
+      const double value = std::strtod(number.c_str(), &stop);
+      if (number.empty() || *stop != '\0') return;
+      n.push_back(value);
+      body.remove_prefix(comma == std::string_view::npos ? body.size() : comma + 1);
+    }
+    const double cw = Advance() / 100;
+    const double lh = kLine / 100;
+    switch (letter) {
+      case 'p':
+        if (n.size() == 1 && n[0] >= 1 && n[0] <= 100) pitch_ = static_cast<int>(n[0]);
+        break;
+      case 'v':
+        if (n.size() == 1 && n[0] > 0) MoveDown(n[0] * kFeedUnit);
+        break;
+      case 'r':
+        if (n.size() == 4 || n.size() == 5)
+          Rectangle(x_ + n[0] * cw, y_ + n[1] * lh, n[2] * cw, n[3] * lh,
+                    n.size() == 5 ? std::clamp(n[4], 0.0, 100.0) / 100 : 1);
+        break;
+      case 'l':
+        if (n.size() >= 4 && n.size() % 2 == 0) {
+          PageMark mark{PageMark::Kind::kLines, {}, kRuleWidth};
+          for (std::size_t i = 0; i < n.size(); i += 2) {
+            mark.points.push_back(x_ + n[i] * cw);
+            mark.points.push_back(y_ + n[i + 1] * lh);
+          }
+          Add(std::move(mark));
+        }
+        break;
+      case 'a':
+        if (n.size() == 3) {
+          PageMark mark{PageMark::Kind::kArrowHead, {x_ + n[0] * cw, y_ + n[1] * lh},
+                        kArrowLength};
+          mark.direction = static_cast<int>(n[2]) & 3;
+          Add(std::move(mark));
+        }
+        break;
+      default:
+        break;
+    }
+  }
+
+  std::string_view stream_;
+  std::size_t at_ = 0;
+  std::vector<Page> pages_;
+  double x_ = 0;
+  double y_ = 0;
+  int pitch_ = kDefaultPitch;
+};
+
+cairo_status_t AppendToString(void* closure, const unsigned char* data, unsigned int length) {
+  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+void DrawMark(cairo_t* cr, const PageMark& m) {
+  switch (m.kind) {
+    case PageMark::Kind::kGlyph: {
+      std::string utf8;
+      platform::AppendUtf8(utf8, m.glyph);
+      cairo_set_font_size(cr, m.size);
+      // The glyph's capitals centred on the middle of the line.
+      cairo_move_to(cr, m.points[0], m.points[1] + kLine / 2 + 0.365 * m.size);
+      cairo_show_text(cr, utf8.c_str());
+      break;
+    }
+    case PageMark::Kind::kLines:
+      cairo_set_line_width(cr, m.size);
+      cairo_move_to(cr, m.points[0], m.points[1]);
+      for (std::size_t i = 2; i + 1 < m.points.size(); i += 2)
+        cairo_line_to(cr, m.points[i], m.points[i + 1]);
+      cairo_stroke(cr);
+      break;
+    case PageMark::Kind::kRectangle:
+      cairo_set_source_rgb(cr, 1 - m.gray, 1 - m.gray, 1 - m.gray);
+      cairo_rectangle(cr, m.points[0], m.points[1], m.points[2], m.points[3]);
+      cairo_fill(cr);
+      cairo_set_source_rgb(cr, 0, 0, 0);
+      break;
+    case PageMark::Kind::kArrowHead: {
+      const double x = m.points[0];
+      const double y = m.points[1];
+      const double l = m.size;
+      static constexpr double kDx[4] = {1, 0, -1, 0};
+      static constexpr double kDy[4] = {0, 1, 0, -1};
+      const double dx = kDx[m.direction];
+      const double dy = kDy[m.direction];
+      cairo_move_to(cr, x, y);
+      cairo_line_to(cr, x - dx * l - dy * l / 2, y - dy * l + dx * l / 2);
+      cairo_line_to(cr, x - dx * l + dy * l / 2, y - dy * l - dx * l / 2);
+      cairo_close_path(cr);
+      cairo_fill(cr);
+      break;
+    }
+  }
+}
+
+// Draws a page, scaled down when it is wider than the paper.
+void DrawPage(cairo_t* cr, const Page& page, const std::string& family) {
+  cairo_save(cr);
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  cairo_select_font_face(cr, family.c_str(), CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_translate(cr, kMargin, kMargin);
+  if (page.right > kPrintableWidth) {
+    const double scale = kPrintableWidth / page.right;
+    cairo_scale(cr, scale, scale);
+  }
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
+  for (const PageMark& mark : page.marks) DrawMark(cr, mark);
+  cairo_restore(cr);
+}
+
+bool Finish(cairo_surface_t* surface, cairo_t* cr, std::string& error) {
+  cairo_status_t status = cairo_status(cr);
+  cairo_destroy(cr);
+  cairo_surface_finish(surface);
+  if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
+  cairo_surface_destroy(surface);
+  if (status != CAIRO_STATUS_SUCCESS) error = cairo_status_to_string(status);
+  return status == CAIRO_STATUS_SUCCESS;
+}
+
+}  // namespace
+
+PageFormat PageFormatOf(const config::PrinterDefinition& printer) {
+  std::string_view init = printer.init;
+  if (init.starts_with("\x1bPDF;")) return PageFormat::kPdf;
+  if (init.starts_with("\x1bSVG;")) return PageFormat::kSvg;
+  return PageFormat::kCharacters;
+}
+
+std::vector<Page> ReadPageStream(std::string_view stream) { return StreamReader(stream).Read(); }
+
+std::string PageFontFamily() {
+  const char* family = std::getenv("LATTICE_PDF_FONT");
+  return family != nullptr && *family != '\0' ? family : "DejaVu Sans Mono";
+}
+
+bool RenderPdf(const std::vector<Page>& pages, std::string& pdf, std::string& error) {
+  pdf.clear();
+  cairo_surface_t* surface =
+      cairo_pdf_surface_create_for_stream(AppendToString, &pdf, kPageWidth, kPageHeight);
+  cairo_t* cr = cairo_create(surface);
+  const std::string family = PageFontFamily();
+  for (const Page& page : pages) {
+    DrawPage(cr, page, family);
+    cairo_show_page(cr);
+  }
+  return Finish(surface, cr, error);
+}
+
+bool RenderSvg(const std::vector<Page>& pages, std::vector<std::string>& svgs,
+               std::string& error) {
+  svgs.assign(pages.size(), {});
+  const std::string family = PageFontFamily();
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    cairo_surface_t* surface =
+        cairo_svg_surface_create_for_stream(AppendToString, &svgs[i], kPageWidth, kPageHeight);
+    cairo_t* cr = cairo_create(surface);
+    DrawPage(cr, pages[i], family);
+    if (!Finish(surface, cr, error)) return false;
+  }
+  return true;
+}
+
+}  // namespace output

@@ -1,0 +1,66 @@
+#pragma once
+// Pages from the byte stream of a page printer definition (PDF.PRT,
+// SVG.PRT): the stream a character printer would get, read the way such a
+// printer reads it, and drawn with cairo as PDF or SVG pages.
+//
+// The stream: printable bytes are code page 437 characters, each as wide
+// as the current pitch; the box characters 179-218 are drawn as lines and
+// 176-178, 219-223 as shaded or filled areas. CR returns to the left
+// margin, LF moves one line (1/6 inch) down, FF starts a new page, a line
+// below the bottom margin does too. ESC starts a command of a letter,
+// decimal numbers separated by commas, and ';':
+//   ESC PDF;  ESC SVG;       the job's page format (first in INIT)
+//   ESC p n;                 pitch: n characters per inch
+//   ESC v n;                 move the paper n/600 inch down
+//   ESC r x,y,w,h[,g];       a rectangle, g per cent black (100)
+//   ESC l x1,y1,x2,y2,...;   a line through the points
+//   ESC a x,y,d;             an arrow head with its tip at x,y pointing
+//                            right (0), down (1), left (2) or up (3)
+// Figures are placed from the current position: x in hundredths of a
+// character of the current pitch, y in hundredths of a line from the top of
+// the current line. An unknown or broken command is skipped.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lattice/config/printer_definition.h"
+
+namespace output {
+
+enum class PageFormat { kCharacters, kPdf, kSvg };
+
+// The format a printer definition asks for: kPdf or kSvg when its INIT
+// starts with ESC "PDF;" or ESC "SVG;", else characters for a printer.
+PageFormat PageFormatOf(const config::PrinterDefinition& printer);
+
+// One drawing on a page, in points from the top left of the printable area.
+struct PageMark {
+  enum class Kind { kGlyph, kLines, kRectangle, kArrowHead };
+  Kind kind = Kind::kGlyph;
+  std::vector<double> points;  // x, y pairs; a rectangle: x, y, w, h
+  double size = 0;             // font size, line width, or arrow length
+  double gray = 1;             // share of black of a rectangle
+  char32_t glyph = 0;
+  int direction = 0;           // arrow head
+};
+
+struct Page {
+  std::vector<PageMark> marks;
+  double right = 0;  // the largest x drawn
+};
+
+// The pages of a stream; a last page without marks is dropped.
+std::vector<Page> ReadPageStream(std::string_view stream);
+
+// The pages as one PDF document; false (and a message in `error`) when
+// cairo fails.
+bool RenderPdf(const std::vector<Page>& pages, std::string& pdf, std::string& error);
+// One SVG document per page.
+bool RenderSvg(const std::vector<Page>& pages, std::vector<std::string>& svgs, std::string& error);
+
+// The font family of the printed characters: LATTICE_PDF_FONT, else
+// "DejaVu Sans Mono" (fontconfig substitutes another monospaced font when
+// it is not installed).
+std::string PageFontFamily();
+
+}  // namespace output

@@ -1,0 +1,136 @@
+#include "lattice/output/print_command.h"
+
+#include <algorithm>
+
+#include "common/console/keys.h"
+#include "common/console/messages.h"
+#include "common/console/prompts.h"
+#include "lattice/editor/editor_screen.h"
+#include "lattice/output/arrow_layout.h"
+#include "lattice/output/destination.h"
+#include "lattice/output/page_output.h"
+#include "lattice/output/print_job.h"
+
+namespace output {
+namespace {
+
+constexpr int kPrinting = 63;
+constexpr int kLayoutQuestion = 86;
+constexpr int kWriteError = 98;
+constexpr int kColumnLetters = 176;
+constexpr int kRowLetters = 177;
+constexpr int kCountBlocks = 178;
+constexpr int kWithLengths = 179;
+constexpr int kOnePerLine = 180;
+constexpr int kDoubleLines = 181;
+constexpr int kDrawBlocks = 182;
+constexpr int kPrintPrompt = 185;
+constexpr int kWithSolution = 187;
+constexpr int kWithTitle = 211;
+constexpr int kPrinterQuestion = 217;
+constexpr int kNumberedKeyLetter = 13;
+constexpr int kArrowKeyLetter = 14;
+constexpr int kCoordinateKeyLetter = 15;
+
+bool Ask(editor::Editor& e, int message) {
+  editor::ShowBoxMessage(e, message);
+  return console::AskYesNo(e.console());
+}
+
+// The layout of the key pressed; false for any other key.
+bool ChooseLayout(editor::Editor& e, Layout* layout) {
+  console::Console& c = e.console();
+  editor::ShowBoxMessage(e, kLayoutQuestion);
+  const unsigned char key = console::ReadCapital(c);
+  if (key == console::KeyLetter(c, kNumberedKeyLetter))
+    *layout = Layout::kNumbered;
+  else if (key == console::KeyLetter(c, kArrowKeyLetter))
+    *layout = Layout::kArrow;
+  else if (key == console::KeyLetter(c, kCoordinateKeyLetter))
+    *layout = Layout::kCoordinate;
+  else
+    return false;
+  return true;
+}
+
+void AskOptions(editor::Editor& e, PrintOptions& o) {
+  o.withSolution = Ask(e, kWithSolution);
+  o.doubleLines = Ask(e, kDoubleLines);
+  o.withTitle = Ask(e, kWithTitle);
+  if (o.layout == Layout::kCoordinate) {
+    o.columnLetters = Ask(e, kColumnLetters);
+    o.rowLetters = Ask(e, kRowLetters);
+    o.drawBlocks = Ask(e, kDrawBlocks);
+    o.countBlocks = !o.drawBlocks && Ask(e, kCountBlocks);
+  } else if (o.layout == Layout::kNumbered) {
+    o.withLengths = Ask(e, kWithLengths);
+    o.onePerLine = Ask(e, kOnePerLine);
+  }
+}
+
+int PrintedColumns(const editor::EditorState& s) {
+  int columns = 0;
+  for (int y = 1; y <= s.usedRows; ++y) columns = std::max(columns, editor::LastUsedColumn(s, y));
+  return columns;
+}
+
+}  // namespace
+
+bool ConfirmPrinter(lattice::LatticeState& app, const std::function<void(int)>& show) {
+  if (app.printerQuestionAsked) return true;
+  app.printerQuestionAsked = true;
+  app.console.messageText = app.settings.printer + ", " + PortName(app.settings.printerPort);
+  show(kPrinterQuestion);
+  return console::AskYesNo(app.console);
+}
+
+void PrintPuzzle(editor::Editor& e) {
+  editor::EditorState& s = e.puzzle;
+  console::Console& c = e.console();
+  PrintOptions o;
+  if (!ConfirmPrinter(e.app, [&](int n) { editor::ShowBoxMessage(e, n); }) ||
+      !ChooseLayout(e, &o.layout)) {
+    editor::CloseMessageBox(e);
+    return;
+  }
+  AskOptions(e, o);
+  s.MarkExtentStale();
+  editor::UpdateExtent(s);
+  if (o.layout == Layout::kArrow) AskSolutionWord(e, s.usedRows, PrintedColumns(s), o);
+
+  const PageFormat format = PageFormatOf(e.app.printer);
+  const char kind = format == PageFormat::kPdf ? 'P' : format == PageFormat::kSvg ? 'S' : 'F';
+  OutputChannel out(c, e.app.printerPorts, e.app.settings.printerPort);
+  const std::string name = ChooseDestination(e, out, kind, kPrintPrompt, "");
+  if (name.empty()) return;
+  editor::OrderEntriesAndReport(e);
+  o.title = out.toFile ? name : s.fileName;
+
+  editor::ShowBoxMessage(e, kPrinting);
+  const int column = c.screen.CursorColumn();
+  const int row = c.screen.CursorRow();
+  auto progress = [&](int percent) {
+    c.screen.GotoXY(column + 1, row);
+    console::Write(c, NumberText(percent, 4) + " %");
+    c.screen.GotoXY(column, row);
+  };
+  bool written = true;
+  if (format == PageFormat::kCharacters) {
+    PrintPuzzleStream(e, o, out, progress);
+  } else {
+    StreamCapture capture(c);
+    PrintPuzzleStream(e, o, capture.channel, progress);
+    written = DeliverPages(c, e.app.files, format, capture.Bytes(), out, name);
+  }
+  if (written)
+    written = out.CloseOutput();
+  else
+    out.DiscardOutput();
+  if (!written) {
+    editor::ShowBoxMessage(e, kWriteError);
+    console::BeepAndWait(c);
+  }
+  editor::CloseMessageBox(e);
+}
+
+}  // namespace output

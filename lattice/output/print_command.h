@@ -1,0 +1,17 @@
+#pragma once
+// Ctrl-F: prints the puzzle in the numbered, arrow or coordinate layout to
+// a file or the printer port, through the printer definition.
+#include <functional>
+
+#include "lattice/editor/editor_context.h"
+
+namespace output {
+
+void PrintPuzzle(editor::Editor& e);
+
+// Before the first print of a run (and after another printer definition
+// was chosen): message 217 with the printer and its port, shown by `show`;
+// false when the user answers no. The question is not asked again.
+bool ConfirmPrinter(lattice::LatticeState& app, const std::function<void(int)>& show);
+
+}  // namespace output

@@ -1,0 +1,104 @@
+#include <algorithm>
+
+#include "lattice/output/arrow_layout.h"
+#include "lattice/output/clue_lists.h"
+#include "lattice/output/grid_layout.h"
+#include "lattice/output/print_job.h"
+
+namespace output {
+namespace {
+
+constexpr std::size_t kCells = editor::kGridRows * editor::kGridColumns;
+constexpr int kLongestArrowSegment = 20;
+
+int PrintedColumns(const editor::EditorState& s, int rows) {
+  int columns = 0;
+  for (int y = 1; y <= rows; ++y) columns = std::max(columns, editor::LastUsedColumn(s, y));
+  return columns;
+}
+
+}  // namespace
+
+PrintJob::PrintJob(editor::Editor& e, const PrintOptions& options, OutputChannel& out)
+    : e(e),
+      puzzle(e.puzzle),
+      options(options),
+      engine(out, e.app.printer, options.layout == Layout::kArrow ? 10 : 12),
+      rows(std::clamp(e.puzzle.usedRows, 0, editor::kGridRows)),
+      columns(PrintedColumns(e.puzzle, rows)),
+      marks(kCells, 0),
+      positions(options.solutionPositions.size() == kCells ? options.solutionPositions
+                                                           : std::vector<int>(kCells, 0)) {}
+
+editor::ClueEntry* PrintJob::TakeEntry(editor::Direction d, const std::string& w) {
+  for (editor::ClueEntry& entry : puzzle.Entries(d))
+    if (!entry.marked && entry.word == w) {
+      entry.marked = true;
+      return &entry;
+    }
+  return nullptr;
+}
+
+void PrintPuzzleStream(editor::Editor& e, const PrintOptions& options, OutputChannel& out,
+                       const std::function<void(int)>& progress) {
+  PrintJob job(e, options, out);
+  PrintEngine& engine = job.engine;
+  const config::PrinterDefinition& p = engine.printer;
+  const bool arrow = options.layout == Layout::kArrow;
+  const bool coordinate = options.layout == Layout::kCoordinate;
+
+  out.OutText(p.init);
+  progress(0);
+  if (arrow) {
+    out.OutText(p.cpi10);
+  } else {
+    out.OutText(p.font12cpi);
+    out.OutText(p.cpi12);
+  }
+  if (options.withTitle) {
+    out.OutText(options.title);
+    out.OutNewLine();
+    out.OutNewLine();
+  }
+  if (options.layout == Layout::kNumbered) NumberCells(job);
+  if (arrow) AssignClueCells(job);
+  if (coordinate) ColumnHeaderLine(job);
+
+  int segment = 5;
+  if (arrow)
+    segment = engine.LineFeedMode()
+                  ? std::clamp(job.Constant(config::kClueWidth), 0, kLongestArrowSegment)
+                  : 4;
+  engine.BorderLine(BorderKind::kTop, options.doubleLines, job.columns, segment, coordinate);
+  if (arrow) {
+    engine.ClearBand();
+    editor::ClearEntryMarks(job.puzzle);
+  }
+  for (int y = 1; y <= job.rows; ++y) {
+    if (arrow)
+      ArrowRow(job, y);
+    else
+      GridRow(job, y);
+    engine.FlushBand();
+    if (y < job.rows)
+      engine.BorderLine(BorderKind::kSeparator, options.doubleLines, job.columns, segment,
+                        coordinate);
+    progress(y * 100 / job.rows);
+  }
+  engine.BorderLine(BorderKind::kBottom, options.doubleLines, job.columns, segment, coordinate);
+  if (coordinate) {
+    out.OutNewLine();
+    ColumnHeaderLine(job);
+  }
+  if (arrow) {
+    if (!options.solutionWord.empty()) SolutionWordBoxes(job);
+  } else {
+    PrintClueLists(job);
+  }
+  if (options.withSolution) SolutionGrid(job);
+  out.OutText(p.end);
+  out.OutText(p.formFeed);
+  out.lineCount = 0;
+}
+
+}  // namespace output
