@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the suite needs to build and test, if missing.
 set -euo pipefail
-# clang and its runtimes build the libFuzzer targets (tests/fuzz).
+# clang and its runtimes build the libFuzzer targets (tests/fuzz). cairo and
+# the DejaVu fonts draw the PDF and SVG pages; poppler-utils and xmllint
+# read them back in the tests.
 packages=(g++ cmake make pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux locales
-          clang libclang-rt-dev)
+          clang libclang-rt-dev
+          libcairo2-dev fonts-dejavu-core poppler-utils libxml2-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
