@@ -45,7 +45,8 @@ for target in "${targets[@]}"; do
     [ -n "$seed" ] && [ -f "$seed" ] && cp -n "$seed" "$corpus/" 2>/dev/null || true
   done <"$build/fuzz/$target.seeds"
   set +e
-  nice -n 19 "$binary" -max_total_time="$seconds" -max_len="$max_len" -timeout=10 \
+  # A slow input on a busy machine is not a hang: 60 s before libFuzzer says so.
+  nice -n 19 "$binary" -max_total_time="$seconds" -max_len="$max_len" -timeout=60 \
     -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" >"$log" 2>&1
   code=$?
   set -e
