@@ -63,8 +63,8 @@ struct HeadlessLexedit {
 
   // Start-up without the menu: what an operation test begins with.
   void Prepare() {
-    Run({});  // the script is empty: Esc leaves the menu at once
-    keys.SetReadsPastEnd(platform::ScriptKeyboard::kDefaultReadsPastEnd);
+    keys.PushKey(27);  // Esc leaves the menu at once
+    Run({});
     screen.ClearScreen();
   }
 

@@ -4,6 +4,7 @@
 #include "common/console/messages.h"
 #include "common/console/prompts.h"
 #include "lexedit/abbreviations.h"
+#include "lexedit/entry_input.h"
 #include "lexedit/extract_file.h"
 
 namespace lexedit {
@@ -59,6 +60,8 @@ bool RunMenuCommand(LexeditState& state, unsigned char command) {
     case 'N': AddAbbreviation(state); break;
     case 'O': Options(state); break;
     case 'P': OpenExtractFile(state); break;
+    case 'R': ImportEntries(state); break;
+    case 'S': TypeInEntries(state); break;
     // The searches, find and replace, the check and count and the merge
     // hook in here: W SearchWords and B SearchDefinitions
     // (lexedit/word_search.h); D FindToDeleteOrEdit, T FindAndReplace and
