@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "lattice/output/arrow_layout.h"
+#include "lattice/output/print_test_support.h"
+
+namespace output {
+namespace {
+
+using testing_support::PrintBench;
+
+std::string GoldenPath(const std::string& name) {
+  const char* source = std::getenv("SUITE_SOURCE_DIR");
+  return std::string(source ? source : SUITE_SOURCE_DIR_DEFAULT) + "/lattice/output/testdata/" +
+         name;
+}
+
+// Compares with the golden file; UPDATE_GOLDEN=1 writes it instead.
+void ExpectGolden(const std::string& name, const std::string& bytes) {
+  if (std::getenv("UPDATE_GOLDEN") != nullptr) {
+    std::ofstream(GoldenPath(name), std::ios::binary) << bytes;
+    return;
+  }
+  std::ifstream in(GoldenPath(name), std::ios::binary);
+  ASSERT_TRUE(in.good()) << GoldenPath(name);
+  std::ostringstream golden;
+  golden << in.rdbuf();
+  EXPECT_EQ(bytes, golden.str()) << name;
+}
+
+struct GoldenCase {
+  const char* file;
+  PrintOptions options;
+};
+
+PrintOptions Numbered(bool withLengths, bool onePerLine) {
+  PrintOptions o;
+  o.layout = Layout::kNumbered;
+  o.withLengths = withLengths;
+  o.onePerLine = onePerLine;
+  return o;
+}
+
+PrintOptions Coordinate() {
+  PrintOptions o;
+  o.layout = Layout::kCoordinate;
+  o.columnLetters = true;
+  o.countBlocks = true;
+  o.doubleLines = true;
+  o.withTitle = true;
+  o.title = "KOORD.RTF";
+  return o;
+}
+
+TEST(PrintLayout, ByteStreamsMatchTheGoldenFiles) {
+  PrintOptions solution = Numbered(false, false);
+  solution.withSolution = true;
+  PrintOptions letters = Coordinate();
+  letters.rowLetters = true;
+  letters.drawBlocks = true;
+  letters.countBlocks = false;
+  const GoldenCase cases[] = {
+      {"numbered.golden", Numbered(false, false)},
+      {"numbered_lengths.golden", Numbered(true, false)},
+      {"numbered_one_per_line.golden", Numbered(false, true)},
+      {"numbered_solution.golden", solution},
+      {"coordinate_counts.golden", Coordinate()},
+      {"coordinate_letters_blocks.golden", letters},
+  };
+  for (const GoldenCase& c : cases) {
+    PrintBench b;
+    ExpectGolden(c.file, b.Print(c.options));
+  }
+}
+
+TEST(PrintLayout, ArrowLayoutWithSolutionWordMatchesItsGoldenFile) {
+  PrintBench b;
+  PrintOptions o;
+  o.layout = Layout::kArrow;
+  o.withSolution = true;
+  o.solutionWord = "TOR";
+  platform::Random random(7);
+  ASSERT_TRUE(PlaceSolutionWord(b.puzzle, 3, 4, o.solutionWord, random, o.solutionPositions));
+  ExpectGolden("arrow_solution_word.golden", b.Print(o));
+}
+
+}  // namespace
+}  // namespace output

@@ -1,0 +1,66 @@
+#pragma once
+// A small puzzle with definitions and a printer definition whose strings
+// are readable, for the print tests.
+#include <string>
+
+#include "lattice/config/printer_definition.h"
+#include "lattice/config/reports.h"
+#include "lattice/editor/editor_test_support.h"
+#include "lattice/output/print_job.h"
+
+namespace output::testing_support {
+
+// Pitches, feeds and figures as visible text: "<12>", "[v108]", "#####".
+inline constexpr const char* kTestPrinter =
+    "INIT:'<I>'\r\nEND:'<E>'\r\n10CPI:'<10>'\r\n12CPI:'<12>'\r\n20CPI:'<20>'\r\n"
+    "FONT12CPI:'<F>'\r\nMIN_LF:'[v0]'\r\nFF:'<FF>'\r\n"
+    "CONSTANTS: 36 40 3 1 8 1 4 4 1 3 5 60\r\n"
+    "EMPTYZR: 1 12 5 0 100 100 5 '#####'\r\n"
+    "RIGHT: 1 10 1 0 100 150 1 '>'\r\n"
+    "DOWNRIGHT: 1 10 1 0 100 70 1 'r'\r\n"
+    "UPRIGHT: 1 10 1 100 0 160 1 'u'\r\n"
+    "RIGHTDOWN: 1 10 1 0 200 120 1 'd'\r\n"
+    "DOWN: 1 10 1 0 200 70 1 'v'\r\n"
+    "LEFTDOWN: 1 10 1 100 200 20 1 '<'\r\n";
+
+inline config::PrinterDefinition ParsedPrinter(const std::string& text) {
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t end = text.find("\r\n", at);
+    if (end == std::string::npos) end = text.size();
+    lines.push_back(text.substr(at, end - at));
+    at = end + 2;
+  }
+  config::PrinterDefinition p;
+  config::Reports reports;
+  std::uint16_t error = 0;
+  config::ParsePrinterDefinition(lines, p, reports, error);
+  return p;
+}
+
+struct PrintBench : editor::testing_support::EditorBench {
+  PrintBench() {
+    state.printer = ParsedPrinter(kTestPrinter);
+    // T A L #
+    // O # E S
+    // R O T E
+    Type(1, 1, {"TAL#", "O#ES", "ROTE"});
+    puzzle.across = {{"TAL", "Senke"}, {"ES", "F\x81rwort"}, {"ROTE", "Farbe (Mz.)."}};
+    puzzle.down = {{"TOR", "Eingang"}, {"LET", "Netzball"}, {"SE", "Zeichen f\x81r Selen"}};
+    puzzle.MarkExtentStale();
+    editor::UpdateExtent(puzzle);
+  }
+
+  // The byte stream of one print.
+  std::string Print(const PrintOptions& o) {
+    OutputChannel out(console, &printerPorts, 1);
+    out.OpenPrinter();
+    PrintPuzzleStream(editor, o, out, [](int) {});
+    return printerPorts.Received(1).substr(std::exchange(received_, printerPorts.Received(1).size()));
+  }
+
+ private:
+  std::size_t received_ = 0;
+};
+
+}  // namespace output::testing_support
