@@ -6,6 +6,7 @@
 #include "lexedit/abbreviations.h"
 #include "lexedit/entry_input.h"
 #include "lexedit/extract_file.h"
+#include "lexedit/word_search.h"
 
 namespace lexedit {
 namespace {
@@ -55,6 +56,7 @@ bool RunMenuCommand(LexeditState& state, unsigned char command) {
   if (command == console::KeyLetter(c, kLeaveKeyLetter)) return false;
   switch (command) {
     case 'A': ListAbbreviations(state); break;
+    case 'B': SearchDefinitions(state); break;
     case 'H': ShowHelp(c); break;
     case 'I': FlipSound(c); break;
     case 'N': AddAbbreviation(state); break;
@@ -62,9 +64,9 @@ bool RunMenuCommand(LexeditState& state, unsigned char command) {
     case 'P': OpenExtractFile(state); break;
     case 'R': ImportEntries(state); break;
     case 'S': TypeInEntries(state); break;
-    // The searches, find and replace, the check and count and the merge
-    // hook in here: W SearchWords and B SearchDefinitions
-    // (lexedit/word_search.h); D FindToDeleteOrEdit, T FindAndReplace and
+    case 'W': SearchWords(state); break;
+    // Find and replace, the check and count and the merge
+    // hook in here: D FindToDeleteOrEdit, T FindAndReplace and
     // U ReplaceFromCommandFile (lexedit/find_replace.h); K CheckWordFiles and
     // Z CountEntries (lexedit/word_file_check.h); G MergeDirectory
     // (lexedit/merge.h). Until then they beep as unknown letters do.

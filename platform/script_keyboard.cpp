@@ -52,6 +52,7 @@ bool ScriptKeyboard::KeyPressed() {
 }
 
 Key ScriptKeyboard::ReadKey() {
+  if (beforeRead_) beforeRead_();
   // A blocking read lets idle time pass and mouse events happen until a key.
   while (!script_.empty()) {
     const Item item = script_.front();

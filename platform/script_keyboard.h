@@ -7,6 +7,7 @@
 // for ever fails at once instead.
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <string_view>
 
 #include "platform/keyboard.h"
@@ -36,6 +37,9 @@ class ScriptKeyboard : public Keyboard {
   void PushMouseClick(int buttons, int column, int row);
 
   void SetMousePresent(bool present) { mousePresent_ = present; }
+  // Called whenever a key is about to be read, so that a test can look at
+  // the screen at each question of a program that clears it afterwards.
+  void SetBeforeRead(std::function<void()> hook) { beforeRead_ = std::move(hook); }
   void SetReadsPastEnd(int reads) { readsPastEndAllowed_ = reads; }
 
   // Whether every scripted item has been consumed.
@@ -65,6 +69,7 @@ class ScriptKeyboard : public Keyboard {
   void CountReadPastEnd(const char* what);
 
   std::deque<Item> script_;
+  std::function<void()> beforeRead_;
   MouseState mouse_{};
   bool mousePresent_;
   int readsPastEnd_ = 0;
