@@ -160,12 +160,12 @@ TEST_F(EditorLoopTest, HelpScreenThenTheEditorAgain) {
 
 TEST_F(EditorLoopTest, LaterCommandsSayTheyAreNotThereAndChangeNothing) {
   Type(1, 1, {"OHR"});
-  for (unsigned char code : {6, 11, 16, 17, 22, 24}) {
+  for (unsigned char code : {11, 16, 17, 22, 24}) {
     keys.PushKey(code);
     keys.PushText(" ");
   }
   Run();
-  EXPECT_EQ(Bells(), 6);
+  EXPECT_EQ(Bells(), 5);
   EXPECT_FALSE(puzzle.busy);
   EXPECT_FALSE(puzzle.modified);
   EXPECT_EQ(Cells(1, 1, 3), "OHR");
