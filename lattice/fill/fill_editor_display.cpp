@@ -1,0 +1,98 @@
+#include "lattice/fill/fill_editor_display.h"
+
+#include "common/console/keys.h"
+#include "common/console/messages.h"
+#include "common/console/prompts.h"
+#include "lattice/editor/editor_screen.h"
+
+namespace fill {
+namespace {
+
+constexpr int kStatusColumn = 63;
+constexpr std::size_t kStatusWidth = 17;
+// How often the search is drawn and the keyboard looked at: as often as
+// a person can follow, so that drawing never limits the search.
+constexpr std::uint64_t kRefreshMilliseconds = 50;
+constexpr int kAbortQuestion = 195;
+
+}  // namespace
+
+bool ConfirmAbort(editor::Editor& e) {
+  editor::ShowBoxMessage(e, kAbortQuestion);
+  const bool yes = console::AskYesNo(e.console());
+  editor::CloseMessageBox(e);
+  return yes;
+}
+
+void ClearStatus(editor::Editor& e, int line) {
+  platform::Screen& screen = e.console().screen;
+  screen.GotoXY(kStatusColumn, line);
+  screen.ClearToEndOfLine();
+}
+
+EditorFillDisplay::EditorFillDisplay(editor::Editor& e)
+    : e_(e), shown_(e.puzzle.working), last_(e.console().clock.NowMilliseconds()) {}
+
+bool EditorFillDisplay::Due() {
+  const std::uint64_t now = e_.console().clock.NowMilliseconds();
+  if (now - last_ < kRefreshMilliseconds) return false;
+  last_ = now;
+  return true;
+}
+
+void EditorFillDisplay::Flush() {
+  if (!dirty_) return;
+  dirty_ = false;
+  const editor::Grid& g = e_.puzzle.working;
+  for (int y = 1; y <= editor::kGridRows; ++y)
+    for (int x = 1; x <= editor::kGridColumns; ++x)
+      if (g.At(x, y) != shown_.At(x, y)) {
+        editor::PutCell(e_, x, y, g.At(x, y));
+        shown_.Set(x, y, g.At(x, y));
+      }
+}
+
+void EditorFillDisplay::CellChanged(int, int, unsigned char) {
+  dirty_ = true;
+}
+
+void EditorFillDisplay::Status(int line, std::string_view text) {
+  std::string padded(text.substr(0, kStatusWidth));
+  padded.resize(kStatusWidth, ' ');
+  platform::Screen& screen = e_.console().screen;
+  screen.GotoXY(kStatusColumn, line);
+  screen.Write(padded);
+}
+
+std::string EditorFillDisplay::FetchPanelMessage(int n) {
+  console::Console& c = e_.console();
+  const std::string saved = c.messageText;
+  std::string text = console::FetchMessage(c, n) ? c.messageText : std::string();
+  c.messageText = saved;
+  return text;
+}
+
+void EditorFillDisplay::Notice(int n) {
+  Flush();
+  editor::ShowBoxMessage(e_, n);
+  console::BeepAndReadKey(e_.console());
+  editor::CloseMessageBox(e_);
+}
+
+void EditorFillDisplay::GridReplaced() {
+  dirty_ = false;
+  shown_ = e_.puzzle.working;
+  editor::RedrawGrid(e_);
+}
+
+bool EditorFillDisplay::AbortRequested() {
+  if (!Due()) return false;
+  Flush();
+  console::Console& c = e_.console();
+  if (!c.keyboard.KeyPressed()) return false;
+  const unsigned char key = console::ReadLetter(c);
+  if (c.extended || (key != c.abortLetter && key != console::key::kEsc)) return false;
+  return ConfirmAbort(e_);
+}
+
+}  // namespace fill
