@@ -65,6 +65,8 @@ class StreamReader {
   }
 
   void MoveDown(double distance) {
+    if (!pages_.back().text.empty() && pages_.back().text.back() != '\n')
+      pages_.back().text += '\n';
     y_ += distance;
     if (y_ + kLine > kPrintableHeight) NewPage();
   }
@@ -129,7 +131,10 @@ class StreamReader {
     } else if (ch != ' ' && ch != 255) {
       PageMark mark{PageMark::Kind::kGlyph, {x_, y_}, 120.0 / pitch_};
       mark.glyph = platform::ToUnicode(ch);
+      platform::AppendUtf8(pages_.back().text, mark.glyph);
       Add(std::move(mark));
+    } else if (!pages_.back().text.empty() && pages_.back().text.back() != '\n') {
+      pages_.back().text += ' ';
     }
     x_ += w;
   }
@@ -291,6 +296,23 @@ bool Finish(cairo_surface_t* surface, cairo_t* cr, std::string& error) {
   return status == CAIRO_STATUS_SUCCESS;
 }
 
+// The page's text as the document's description, for readers and search.
+void InsertDescription(std::string& svg, std::string_view text) {
+  const std::size_t root = svg.find("<svg");
+  const std::size_t end = root == std::string::npos ? root : svg.find('>', root);
+  if (end == std::string::npos) return;
+  std::string desc = "\n<desc>";
+  for (char ch : text) {
+    switch (ch) {
+      case '&': desc += "&amp;"; break;
+      case '<': desc += "&lt;"; break;
+      case '>': desc += "&gt;"; break;
+      default: desc += ch; break;
+    }
+  }
+  svg.insert(end + 1, desc + "</desc>");
+}
+
 }  // namespace
 
 PageFormat PageFormatOf(const config::PrinterDefinition& printer) {
@@ -330,6 +352,7 @@ bool RenderSvg(const std::vector<Page>& pages, std::vector<std::string>& svgs,
     cairo_t* cr = cairo_create(surface);
     DrawPage(cr, pages[i], family);
     if (!Finish(surface, cr, error)) return false;
+    InsertDescription(svgs[i], pages[i].text);
   }
   return true;
 }

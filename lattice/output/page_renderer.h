@@ -47,6 +47,7 @@ struct PageMark {
 struct Page {
   std::vector<PageMark> marks;
   double right = 0;  // the largest x drawn
+  std::string text;  // the page's characters in UTF-8, a line break per line feed
 };
 
 // The pages of a stream; a last page without marks is dropped.
@@ -55,7 +56,7 @@ std::vector<Page> ReadPageStream(std::string_view stream);
 // The pages as one PDF document; false (and a message in `error`) when
 // cairo fails.
 bool RenderPdf(const std::vector<Page>& pages, std::string& pdf, std::string& error);
-// One SVG document per page.
+// One SVG document per page; its <desc> holds the page's text.
 bool RenderSvg(const std::vector<Page>& pages, std::vector<std::string>& svgs, std::string& error);
 
 // The font family of the printed characters: LATTICE_PDF_FONT, else

@@ -1,0 +1,174 @@
+#include "lattice/output/page_renderer.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "lattice/output/arrow_layout.h"
+#include "lattice/output/file_names.h"
+#include "lattice/output/page_output.h"
+#include "lattice/output/print_test_support.h"
+
+namespace output {
+namespace {
+
+using testing_support::PrintBench;
+
+// Runs a shell command; its standard output, or nullopt when it failed.
+std::optional<std::string> Shell(const std::string& command) {
+  FILE* pipe = ::popen((command + " 2>/dev/null").c_str(), "r");
+  if (pipe == nullptr) return std::nullopt;
+  std::string output;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+  return ::pclose(pipe) == 0 ? std::optional(output) : std::nullopt;
+}
+
+bool HaveTool(const char* tool) { return Shell(std::string("command -v ") + tool).has_value(); }
+
+class PagePrint : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    directory_ = std::filesystem::temp_directory_path() /
+                 ("lattice-pages-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(directory_);
+  }
+  void TearDown() override {
+    if (std::getenv("KEEP_PAGES") == nullptr) std::filesystem::remove_all(directory_);
+  }
+
+  // A print in `format` through the shipped definition, written as `name`
+  // in the temporary directory; the files written.
+  // A page length (byte 12 of CONSTANTS) other than 0 replaces the shipped one.
+  std::vector<std::string> PrintToFiles(const char* printer, PrintOptions o, const char* name,
+                                        char pageLength = 0) {
+    b.state.printer = testing_support::ParsedPrinter(editor::testing_support::BuiltDataFile(printer));
+    if (pageLength != 0) b.state.printer.constants[11] = pageLength;
+    const PageFormat format = PageFormatOf(b.state.printer);
+    EXPECT_NE(format, PageFormat::kCharacters);
+    StreamCapture capture(b.console);
+    PrintPuzzleStream(b.editor, o, capture.channel, [](int) {});
+    OutputChannel out(b.console, nullptr, 0);
+    int error = 0;
+    EXPECT_TRUE(out.OpenFile(b.files, name, &error));
+    EXPECT_TRUE(DeliverPages(b.console, b.files, format, capture.Bytes(), out, name));
+    EXPECT_TRUE(out.CloseOutput());
+    std::vector<std::string> written;
+    for (const std::string& file : {std::string(name), SvgPageName(name, 2), SvgPageName(name, 3)}) {
+      if (!b.files.Exists(file)) continue;
+      std::ofstream(directory_ / file, std::ios::binary) << *b.files.Content(file);
+      written.push_back((directory_ / file).string());
+    }
+    return written;
+  }
+
+  PrintBench b;
+  std::filesystem::path directory_;
+};
+
+TEST(PageStream, FormFeedsLineFeedsAndCommands) {
+  // Two pages: the final form feed leaves no empty third page.
+  std::vector<Page> pages = ReadPageStream("AB\r\nC\x0c\x1bp20;D\x1bq;\x1bzE\x0c");
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_EQ(pages[0].text, "AB\nC");
+  EXPECT_EQ(pages[1].text, "DE");  // a broken command is skipped as far as its letter
+  ASSERT_EQ(pages[1].marks.size(), 2u);
+  EXPECT_DOUBLE_EQ(pages[1].marks[0].size, 6);  // 20 cpi
+  EXPECT_DOUBLE_EQ(pages[1].marks[1].points[0], 3.6);
+
+  // The paper's end starts a new page, as on a printer without page length.
+  std::string lines;
+  for (int i = 0; i < 100; ++i) lines += "x\r\n";
+  EXPECT_EQ(ReadPageStream(lines).size(), 2u);
+
+  // Box characters are lines, full blocks rectangles, figures as asked.
+  pages = ReadPageStream("\xc5\xdb\x1br50,50,600,300;\x1bl0,0,100,100,200,0;\x1b" "a10,10,1;");
+  ASSERT_EQ(pages.size(), 1u);
+  std::vector<PageMark::Kind> kinds;
+  for (const PageMark& m : pages[0].marks) kinds.push_back(m.kind);
+  using K = PageMark::Kind;
+  EXPECT_EQ(kinds, (std::vector<K>{K::kLines, K::kLines, K::kLines, K::kLines, K::kRectangle,
+                                   K::kRectangle, K::kLines, K::kArrowHead}));
+  EXPECT_EQ(pages[0].text, "");
+}
+
+TEST(PageStream, FormatComesFromTheStartOfInit) {
+  config::PrinterDefinition p;
+  p.init = "\x1bPDF;\x1bp10;";
+  EXPECT_EQ(PageFormatOf(p), PageFormat::kPdf);
+  p.init = "\x1bSVG;";
+  EXPECT_EQ(PageFormatOf(p), PageFormat::kSvg);
+  p.init = "\x1b" "E\x1bPDF;";
+  EXPECT_EQ(PageFormatOf(p), PageFormat::kCharacters);
+}
+
+TEST_F(PagePrint, PdfOfTheNumberedLayoutReadsBackWithItsTextAndPages) {
+  if (!HaveTool("pdftotext") || !HaveTool("pdftoppm") || !HaveTool("pdfinfo"))
+    GTEST_SKIP() << "poppler-utils missing";
+  PrintOptions o;
+  o.withSolution = true;
+  o.withLengths = true;
+  const std::vector<std::string> files = PrintToFiles("PDF.PRT", o, "RAETSEL.PDF");
+  ASSERT_EQ(files.size(), 1u);
+  const std::optional<std::string> info = Shell("pdfinfo " + files[0]);
+  ASSERT_TRUE(info.has_value());
+  EXPECT_NE(info->find("Pages:           1\n"), std::string::npos) << *info;
+  const std::optional<std::string> text = Shell("pdftotext -layout " + files[0] + " -");
+  ASSERT_TRUE(text.has_value());
+  for (const char* expected : {"Waagerecht:", "Senkrecht:", "1 Senke (3); 3 F\xc3\xbcrwort (2)",
+                               "Zeichen f\xc3\xbcr Selen (2).", "T A L", "R O T E"})
+    EXPECT_NE(text->find(expected), std::string::npos) << expected << " in\n" << *text;
+  // The page is drawn: a grey map at 20 dpi has dark pixels (lines, blocks).
+  const std::optional<std::string> picture = Shell("pdftoppm -gray -r 20 " + files[0]);
+  ASSERT_TRUE(picture.has_value());
+  const std::size_t dark = static_cast<std::size_t>(
+      std::count_if(picture->begin() + 20, picture->end(),
+                    [](char ch) { return static_cast<unsigned char>(ch) < 128; }));
+  EXPECT_GT(dark, 100u);
+
+  o = PrintOptions{};
+  o.layout = Layout::kArrow;
+  const std::vector<std::string> arrow = PrintToFiles("PDF.PRT", o, "PFEIL.PDF");
+  ASSERT_EQ(arrow.size(), 1u);
+  const std::optional<std::string> clues = Shell("pdftotext " + arrow[0] + " -");
+  ASSERT_TRUE(clues.has_value());
+  for (const char* expected : {"Netzball", "F\xc3\xbcrwort"})
+    EXPECT_NE(clues->find(expected), std::string::npos) << expected << " in\n" << *clues;
+}
+
+TEST_F(PagePrint, SvgGivesOneValidFilePerPage) {
+  if (!HaveTool("xmllint")) GTEST_SKIP() << "xmllint missing";
+  PrintOptions o;
+  o.layout = Layout::kArrow;
+  o.solutionWord = "TOR";
+  platform::Random random(3);
+  ASSERT_TRUE(PlaceSolutionWord(b.puzzle, 3, 4, o.solutionWord, random, o.solutionPositions));
+  o.withSolution = true;
+  // A short page puts the solution word boxes and the solution on pages
+  // of their own.
+  std::vector<std::string> files = PrintToFiles("SVG.PRT", o, "PFEIL.SVG", 9);
+  ASSERT_EQ(files.size(), 3u);
+  for (const std::string& file : files) EXPECT_TRUE(Shell("xmllint --noout " + file).has_value());
+  // Each page's text is its description.
+  auto description = [](const std::string& file) {
+    return Shell("xmllint --xpath \"//*[local-name()='desc']/text()\" " + file).value_or("");
+  };
+  for (const char* expected : {"Netzball", "F\xc3\xbcrwort"})
+    EXPECT_NE(description(files[0]).find(expected), std::string::npos) << expected;
+  EXPECT_NE(description(files[1]).find("1     2     3"), std::string::npos);
+  for (const char* expected : {"T A L # ", "TOR"})
+    EXPECT_NE(description(files[2]).find(expected), std::string::npos) << expected;
+
+  o = PrintOptions{};
+  o.layout = Layout::kCoordinate;
+  files = PrintToFiles("SVG.PRT", o, "KOORD.SVG");
+  ASSERT_EQ(files.size(), 1u);
+  EXPECT_TRUE(Shell("xmllint --noout " + files[0]).has_value());
+}
+
+}  // namespace
+}  // namespace output
