@@ -24,5 +24,14 @@ work="$base"
 [ "$language" = en ] && work="$base/en"
 "$src/tools/setup/workdir.sh" "$build/data" "$language" "$work"
 
+# lexedit keeps the user's own dictionary unless told another directory.
+if [ "$program" = lexedit ]; then
+  directory_given=no
+  for argument in "$@"; do
+    case "$argument" in /[kKbB]) ;; *) directory_given=yes ;; esac
+  done
+  [ "$directory_given" = yes ] || set -- LEXICON "$@"
+fi
+
 cd "$work"
 exec "$build/bin/$program" "$@"

@@ -44,13 +44,16 @@ finish() {
 # lattice in a real 80 x 25 terminal under tmux, in a fresh work directory;
 # the session ends when the script does. After the program ends the pane
 # shows "exit=<code>".
-start_lattice_in_tmux() {
+start_lattice_in_tmux() { start_in_tmux lattice; }
+
+# start_in_tmux PROGRAM [ARGUMENTS]: any program of the suite the same way.
+start_in_tmux() {
   command -v tmux >/dev/null || { echo "tmux missing"; exit 1; }
   fresh_workdir
   socket="$work/tmux.sock"
   trap 'tmux_ kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
   tmux_ -f /dev/null new-session -d -x 80 -y 25 -s e2e \
-    "cd '$work/run' && TERM=xterm-256color LANG=C.UTF-8 '$bin/lattice'; echo \"exit=\$?\"; sleep 30"
+    "cd '$work/run' && TERM=xterm-256color LANG=C.UTF-8 '$bin/$1' ${*:2}; echo \"exit=\$?\"; sleep 30"
   tmux_ set-option -t e2e status off >/dev/null
   tmux_ resize-window -t e2e -x 80 -y 25 2>/dev/null || true
 }

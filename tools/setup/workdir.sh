@@ -19,3 +19,18 @@ copy_missing() {  # copy_missing SOURCE_DIR
 [ "$language" = de ] || copy_missing "$data/$language"
 copy_missing "$data"
 copy_missing "$data/wordsets/$language"
+
+# The user's own dictionary: the word set LEXICON in the folder LEXICON,
+# which lexedit keeps and the shipped path lists name after the shipped word
+# sets. Every letter file exists, empty until the user fills it, so that
+# searches do not report missing files; the abbreviations are those of the
+# shipped word sets.
+own="$work/LEXICON"
+mkdir -p "$own"
+for letter in A B C D E F G H I J K L M N O P Q R S T U V W X Y Z; do
+  [ -e "$own/LEXICON$letter.DAT" ] || : > "$own/LEXICON$letter.DAT"
+done
+if [ ! -e "$own/LEXICON_.DAT" ]; then
+  abbreviations=$(ls "$data/wordsets/$language"/*1_.DAT 2>/dev/null | head -1 || true)
+  if [ -n "$abbreviations" ]; then cp "$abbreviations" "$own/LEXICON_.DAT"; else : > "$own/LEXICON_.DAT"; fi
+fi

@@ -181,6 +181,7 @@ BuildResult BuildWordSets(platform::FileSystem& fs, const BuildOptions& options,
   if (!options.pathList.empty()) {
     std::vector<std::string> lines;
     for (const std::string& base : report.wordSets) lines.push_back(options.pathPrefix + base);
+    lines.insert(lines.end(), options.pathListAlso.begin(), options.pathListAlso.end());
     BuildResult result = add(options.pathList + ".PTH", false, writeLines(lines));
     if (result.status != BuildStatus::kDone) return result;
   }

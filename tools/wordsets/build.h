@@ -33,6 +33,8 @@ struct BuildOptions {
   std::string baseName;         // 1..6 characters; word set n is baseName + n
   std::string pathList;         // path list file name without ".PTH"; empty: none
   std::string pathPrefix;       // written before each base name in the path list
+  // Word sets named in the path list after the generated ones, as given.
+  std::vector<std::string> pathListAlso;
   std::vector<WordListSpec> wordLists;
   std::size_t maxEntriesPerFile = 8000;
   std::size_t maxClues = 3;

@@ -275,6 +275,17 @@ TEST_F(BuildTest, PathListAndWordListOfTheSameNameBothComeOut) {
   EXPECT_TRUE(files.at("DEUTSCH.EBR").starts_with("10x10\r\n")) << files.at("DEUTSCH.EBR");
 }
 
+// The user's own word set follows the generated ones in the path list.
+TEST_F(BuildTest, PathListNamesFurtherWordSetsLast) {
+  platform::MemoryFileSystem fs;
+  AddSources(fs, Fixture("thesaurus_de.dat"), Fixture("words.txt"));
+  BuildOptions options = GermanOptions();
+  options.pathListAlso = {"LEXICON\\LEXICON"};
+  ASSERT_EQ(Build(fs, options).status, BuildStatus::kDone);
+  EXPECT_EQ(OutputFiles(fs).at("DEUTSCH.PTH"),
+            "DEWORT1\r\nDEWORT2\r\nDEWORT3\r\nLEXICON\\LEXICON\r\n");
+}
+
 TEST_F(BuildTest, AWordListNamedTwiceIsRefusedBeforeAnythingIsWritten) {
   platform::MemoryFileSystem fs;
   AddSources(fs, Fixture("thesaurus_de.dat"), Fixture("words.txt"));

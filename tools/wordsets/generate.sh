@@ -23,7 +23,10 @@ expect_version mythes-de 20160424-4
 expect_version mythes-en-us 1:7.5.0-1
 
 mkdir -p "$out/de" "$out/en"
-"$lexbuild" --language de --base DEWORT --output "$out/de" --path-list DEUTSCH \
+# The path lists name the user's own word set (LEXICON in the folder
+# LEXICON of the work directory, kept by lexedit) after the shipped ones.
+own='LEXICON\LEXICON'
+"$lexbuild" --language de --base DEWORT --output "$out/de" --path-list DEUTSCH --path-list-also "$own" \
   --word-list 10x10:DE10X10 --word-list 15x15:DE15X15 --thesaurus "$mythes/th_de_DE_v2.dat"
-"$lexbuild" --language en --base ENWORD --output "$out/en" --path-list ENGLISH \
+"$lexbuild" --language en --base ENWORD --output "$out/en" --path-list ENGLISH --path-list-also "$own" \
   --word-list 10x10:EN10X10 --word-list 15x15:EN15X15 --thesaurus "$mythes/th_en_US_v2.dat"

@@ -17,7 +17,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: lexbuild --language de|en|fr --base NAME --output DIR\n"
-    "                [--path-list NAME] [--path-prefix TEXT] [--word-list ROWSxCOLUMNS:NAME]...\n"
+    "                [--path-list NAME] [--path-prefix TEXT] [--path-list-also WORDSET]...\n"
+    "                [--word-list ROWSxCOLUMNS:NAME]...\n"
     "                [--max-entries N] [--max-clues N] [--max-words N] [--max-word-length N]\n"
     "                [--quiet] (--thesaurus FILE | --list FILE)...\n"
     "\n"
@@ -28,6 +29,7 @@ constexpr const char* kUsage =
     "  --output DIR       existing directory that receives all files\n"
     "  --path-list NAME   also write NAME.PTH naming the word sets in reading order\n"
     "  --path-prefix TEXT written before each word set name in the path list\n"
+    "  --path-list-also WORDSET  a further word set named in the path list after them\n"
     "  --word-list 10x10:NAME  also write the word list file NAME.EBR for that size\n"
     "  --max-entries N    entries per letter file (default 8000, the sorter's limit)\n"
     "  --max-clues N      clues per word (default 3)\n"
@@ -169,6 +171,8 @@ int main(int argc, char** argv) {
       options.pathList = value;
     } else if (arg == "--path-prefix") {
       options.pathPrefix = value;
+    } else if (arg == "--path-list-also") {
+      options.pathListAlso.push_back(value);
     } else if (arg == "--word-list") {
       wordsets::WordListSpec spec;
       ok = wordsets::ParseWordList(value, spec);
