@@ -6,6 +6,7 @@
 #include "lexedit/abbreviations.h"
 #include "lexedit/entry_input.h"
 #include "lexedit/extract_file.h"
+#include "lexedit/find_replace.h"
 #include "lexedit/word_search.h"
 
 namespace lexedit {
@@ -57,6 +58,7 @@ bool RunMenuCommand(LexeditState& state, unsigned char command) {
   switch (command) {
     case 'A': ListAbbreviations(state); break;
     case 'B': SearchDefinitions(state); break;
+    case 'D': FindToDeleteOrEdit(state); break;
     case 'H': ShowHelp(c); break;
     case 'I': FlipSound(c); break;
     case 'N': AddAbbreviation(state); break;
@@ -64,10 +66,10 @@ bool RunMenuCommand(LexeditState& state, unsigned char command) {
     case 'P': OpenExtractFile(state); break;
     case 'R': ImportEntries(state); break;
     case 'S': TypeInEntries(state); break;
+    case 'T': FindAndReplace(state); break;
+    case 'U': ReplaceFromCommandFile(state); break;
     case 'W': SearchWords(state); break;
-    // Find and replace, the check and count and the merge
-    // hook in here: D FindToDeleteOrEdit, T FindAndReplace and
-    // U ReplaceFromCommandFile (lexedit/find_replace.h); K CheckWordFiles and
+    // The check and count and the merge hook in here: K CheckWordFiles and
     // Z CountEntries (lexedit/word_file_check.h); G MergeDirectory
     // (lexedit/merge.h). Until then they beep as unknown letters do.
     default: console::Beep(c); break;
