@@ -229,14 +229,18 @@ bool OpenImportFiles(LexeditState& state, InputRun& run) {
   console::ShowMessage(c, kReportFilePrompt);
   const std::string reportName = TextFileName(console::ReadLine(c, kFileNameCapacity));
   if (reportName.empty()) return true;
-  bool create = true;
   if (state.files.Exists(reportName)) {
     console::Write(c, reportName);
     console::ShowMessage(c, kOverwriteQuestion);
-    create = console::AskYesNo(c);
+    const bool overwrite = console::AskYesNo(c);
     console::EndLine(c);
+    // Keeping the old report file ends the import; nothing failed.
+    if (!overwrite) {
+      run.importFile->Close();
+      return false;
+    }
   }
-  if (create) run.report = state.files.Create(reportName, &error);
+  run.report = state.files.Create(reportName, &error);
   if (!run.report) {
     ReportFile(state, reportName, filemsg::kCannotCreate, kFlags);
     run.importFile->Close();

@@ -157,9 +157,10 @@ TEST_F(EntryInputTest, ImportFileMissingOrReportRefused) {
   EXPECT_TRUE(Shown("NOTHERE.TXT#48") || Shown("nothere.TXT#48")) << lex.Screen();
   lex.files.AddFile("IN.TXT", "chat=f\x82lin\r\n");
   lex.files.AddFile("REP.TXT", "keep\r\n");
-  lex.keys.PushText("in\rJrep\rN ");
+  lex.keys.PushText("in\rJrep\rN");
   RunMenuCommand(lex.state, 'R');
   EXPECT_EQ(lex.File("REP.TXT"), "keep\r\n");
+  EXPECT_FALSE(Shown("#50")) << lex.Screen();
   EXPECT_FALSE(lex.files.Exists("LEXICONC.DAT"));
   EXPECT_TRUE(lex.keys.Exhausted());
 }
