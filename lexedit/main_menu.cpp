@@ -7,6 +7,7 @@
 #include "lexedit/entry_input.h"
 #include "lexedit/extract_file.h"
 #include "lexedit/find_replace.h"
+#include "lexedit/word_file_check.h"
 #include "lexedit/word_search.h"
 
 namespace lexedit {
@@ -61,6 +62,7 @@ bool RunMenuCommand(LexeditState& state, unsigned char command) {
     case 'D': FindToDeleteOrEdit(state); break;
     case 'H': ShowHelp(c); break;
     case 'I': FlipSound(c); break;
+    case 'K': CheckWordFiles(state); break;
     case 'N': AddAbbreviation(state); break;
     case 'O': Options(state); break;
     case 'P': OpenExtractFile(state); break;
@@ -69,9 +71,9 @@ bool RunMenuCommand(LexeditState& state, unsigned char command) {
     case 'T': FindAndReplace(state); break;
     case 'U': ReplaceFromCommandFile(state); break;
     case 'W': SearchWords(state); break;
-    // The check and count and the merge hook in here: K CheckWordFiles and
-    // Z CountEntries (lexedit/word_file_check.h); G MergeDirectory
-    // (lexedit/merge.h). Until then they beep as unknown letters do.
+    case 'Z': CountEntries(state); break;
+    // The merge hooks in here: G MergeDirectory (lexedit/merge.h). Until
+    // then it beeps as unknown letters do.
     default: console::Beep(c); break;
   }
   return true;
