@@ -54,6 +54,28 @@ TEST_F(DevicePorts, DeviceNobodyReadsDoesNotHold) {
   EXPECT_FALSE(ports.Send(4, 'A'));
 }
 
+TEST_F(DevicePorts, CommandGetsEachJobOnItsInput) {
+  const std::string file = dir_ + "/lpt1";
+  DevicePrinterPorts ports({"|cat >> " + file, "|cat > /dev/null; exit 3", "", ""});
+  for (const char* job : {"one ", "two"}) {
+    for (const char* ch = job; *ch != '\0'; ++ch) EXPECT_TRUE(ports.Send(1, *ch));
+    EXPECT_TRUE(ports.EndJob(1));
+  }
+  std::ifstream in(file);
+  std::stringstream content;
+  content << in.rdbuf();
+  EXPECT_EQ(content.str(), "one two");
+  EXPECT_TRUE(ports.Send(2, 'x'));
+  EXPECT_FALSE(ports.EndJob(2));  // the command failed
+}
+
+TEST_F(DevicePorts, CommandThatEndsEarlyTimesOutWithoutASignal) {
+  DevicePrinterPorts ports({"|exit 0", "", "", ""});
+  bool refused = false;
+  for (int i = 0; i < 1000000 && !refused; ++i) refused = !ports.Send(1, 'x');
+  EXPECT_TRUE(refused);
+}
+
 TEST(MemoryPorts, RecordsAndTimesOut) {
   MemoryPrinterPorts ports;
   ports.TimeOutAfter(2, 1);

@@ -75,7 +75,11 @@ void OutputChannel::OutNumber(int n, int width) { OutText(NumberText(n, width));
 void OutputChannel::OutColumnLabel(int n) { OutText(ColumnLabel(n)); }
 
 bool OutputChannel::CloseOutput() {
-  if (!file_) return outputOk;
+  if (!file_) {
+    // The port ends the job: a spooler command may still refuse it.
+    if (!toFile && outputOk && ports_ != nullptr && !ports_->EndJob(port_)) Fail();
+    return outputOk;
+  }
   if (outputOk) Flush();
   if (outputOk) {
     if (file_->Commit() != 0) Fail();

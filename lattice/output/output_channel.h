@@ -49,7 +49,8 @@ class OutputChannel {
 
   // Hands every byte sent so far to the file now; returns outputOk.
   bool Flush();
-  // Ends the output. A file is committed only when every write succeeded;
+  // Ends the output. A printer port ends its job; a file is committed only
+  // when every write succeeded;
   // otherwise (or when committing fails) the old file stays and outputOk
   // is off. Returns outputOk.
   bool CloseOutput();
