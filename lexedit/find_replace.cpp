@@ -9,9 +9,8 @@
 #include "common/console/prompts.h"
 #include "common/console/text.h"
 #include "common/wordfile/entry_reader.h"
-#include "lexedit/abbreviations.h"
+#include "lexedit/entry_editing.h"
 #include "lexedit/entry_insertion.h"
-#include "lexedit/entry_validation.h"
 #include "lexedit/extract_file.h"
 #include "lexedit/letter_scan.h"
 #include "lexedit/word_files.h"
@@ -98,22 +97,6 @@ class FindScan {
     return key;
   }
 
-  // The edited line: an entry line of more than 2 characters that passes
-  // the validation, with abbreviations offered; one using unknown
-  // abbreviations only when the user keeps it.
-  std::string EditedLine() {
-    for (;;) {
-      std::string text;
-      if (!InputEntryLine(state_, text) || text.size() <= 2) continue;
-      OfferAbbreviations(state_, text, /*ask=*/true, /*show=*/true);
-      if (CheckAbbreviations(state_, text).Acceptable()) return text;
-      console::ShowMessage(c_, kKeepUnknownQuestion);
-      const bool keep = console::AskYesNo(c_);
-      console::EndLine(c_);
-      if (keep) return text;
-    }
-  }
-
   Outcome ScanLetter(char letter) {
     console::Write(c_, std::string(1, letter) + " ");
     const std::string name = LetterFileName(state_, letter);
@@ -180,7 +163,7 @@ class FindScan {
       if (mode_ == Mode::kDelete && key == console::KeyLetter(c_, kDeleteKeyLetter)) {
         deleted = true;
       } else if (mode_ == Mode::kDelete && key == console::KeyLetter(c_, kEditKeyLetter)) {
-        changed = EditedLine();
+        changed = ReadEditedEntry(state_, kKeepUnknownQuestion);
         return Outcome::kNextLetter;
       } else if (mode_ != Mode::kDelete && key == console::KeyLetter(c_, kReplaceKeyLetter)) {
         changed = ReplaceFirst(line.text, command_.search, command_.replacement);

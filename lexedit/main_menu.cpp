@@ -7,6 +7,7 @@
 #include "lexedit/entry_input.h"
 #include "lexedit/extract_file.h"
 #include "lexedit/find_replace.h"
+#include "lexedit/merge.h"
 #include "lexedit/word_file_check.h"
 #include "lexedit/word_search.h"
 
@@ -60,6 +61,7 @@ bool RunMenuCommand(LexeditState& state, unsigned char command) {
     case 'A': ListAbbreviations(state); break;
     case 'B': SearchDefinitions(state); break;
     case 'D': FindToDeleteOrEdit(state); break;
+    case 'G': MergeDirectory(state); break;
     case 'H': ShowHelp(c); break;
     case 'I': FlipSound(c); break;
     case 'K': CheckWordFiles(state); break;
@@ -72,8 +74,6 @@ bool RunMenuCommand(LexeditState& state, unsigned char command) {
     case 'U': ReplaceFromCommandFile(state); break;
     case 'W': SearchWords(state); break;
     case 'Z': CountEntries(state); break;
-    // The merge hooks in here: G MergeDirectory (lexedit/merge.h). Until
-    // then it beeps as unknown letters do.
     default: console::Beep(c); break;
   }
   return true;

@@ -1,11 +1,11 @@
 #include "lexedit/word_file_check.h"
 
-#include <cstdio>
 #include <memory>
 
 #include "common/console/keys.h"
 #include "common/console/messages.h"
 #include "common/console/prompts.h"
+#include "common/console/text.h"
 #include "common/wordfile/entry_order.h"
 #include "common/wordfile/entry_reader.h"
 #include "common/wordfile/word_file_names.h"
@@ -212,13 +212,6 @@ class Check {
   const bool correction_;
 };
 
-// Writes a number right-aligned in `width` columns.
-void WriteNumber(console::Console& c, long number, int width) {
-  char text[24];
-  std::snprintf(text, sizeof text, "%*ld", width, number);
-  console::Write(c, text);
-}
-
 // Counts the lines of one word file; letter files also report their empty
 // lines and lines without "=" at the foot of the screen. -1 when the file
 // cannot be opened.
@@ -305,12 +298,12 @@ void CountEntries(LexeditState& state) {
     if (count < 0) {
       console::ShowMessage(c, kLetterFileMissing);
     } else {
-      WriteNumber(c, count, 5);
+      console::Write(c, console::RightAligned(count, 5));
       console::ShowMessage(c, kCountLines);
       total += count;
     }
     console::ShowMessage(c, kCountTotal);
-    WriteNumber(c, total, 6);
+    console::Write(c, console::RightAligned(total, 6));
     if (letter == wordfile::kAbbreviationMarker) total = 0;
     ++row;
   }

@@ -58,6 +58,13 @@ std::string Fit(std::string_view text, int width) {
   return result;
 }
 
+std::string RightAligned(long number, int width) {
+  std::string text = std::to_string(number);
+  if (text.size() < static_cast<std::size_t>(std::max(width, 0)))
+    text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+  return text;
+}
+
 std::string MakeDirectoryPrefix(std::string_view text, std::string_view extraLetters) {
   std::string result = Trim(text);
   if (result.empty() || result.back() == ':' || result.back() == '\\') return result;

@@ -24,6 +24,8 @@ std::string_view LexeditNameLetters();
 std::string Trim(std::string_view text);
 // Cut to abs(width) characters; a negative width also pads with blanks.
 std::string Fit(std::string_view text, int width);
+// A number right-aligned in `width` columns (wider when it needs more).
+std::string RightAligned(long number, int width);
 // "C" -> "C:", "C:" and "X\" unchanged, "LEX" -> "LEX\", "" -> "".
 std::string MakeDirectoryPrefix(std::string_view text, std::string_view extraLetters);
 // "C:\CW\TOOLS\GRIDS.EXE" -> "GRIDS".

@@ -9,6 +9,12 @@ TEST(Text, UpperAsciiLeavesOtherBytes) {
   EXPECT_EQ(UpperAscii("abz AZ09 \x81\x84{"), "ABZ AZ09 \x81\x84{");
 }
 
+TEST(Text, RightAligned) {
+  EXPECT_EQ(RightAligned(42, 5), "   42");
+  EXPECT_EQ(RightAligned(-7, 3), " -7");
+  EXPECT_EQ(RightAligned(123456, 5), "123456");
+}
+
 TEST(Text, CharacterClasses) {
   EXPECT_TRUE(IsDigit('0'));
   EXPECT_FALSE(IsDigit('a'));
