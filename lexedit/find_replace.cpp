@@ -98,10 +98,10 @@ class FindScan {
   }
 
   Outcome ScanLetter(char letter) {
-    console::Write(c_, std::string(1, letter) + " ");
     const std::string name = LetterFileName(state_, letter);
     bool restarted = false;
     for (;;) {
+      console::Write(c_, std::string(1, letter) + " ");
       std::unique_ptr<wordfile::EntryReader> reader = OpenWordFile(state_, name, 0);
       if (!reader) {
         console::ShowMessage(c_, kLetterFileMissing);
