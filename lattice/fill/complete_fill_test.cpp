@@ -1,0 +1,207 @@
+#include "lattice/fill/complete_fill.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "lattice/fill/fill_test_support.h"
+#include "platform/clock.h"
+
+namespace fill {
+namespace {
+
+using testing_support::FillBench;
+
+// Every word of two or more cells inside the size, across then down.
+std::vector<std::string> SlotWords(const FillBench& b) {
+  std::vector<std::string> words;
+  const std::vector<std::string> rows = b.Rows();
+  auto cell = [&](int x, int y) -> char {
+    const std::string& r = rows[static_cast<std::size_t>(y)];
+    return static_cast<std::size_t>(x) < r.size() ? r[static_cast<std::size_t>(x)] : ' ';
+  };
+  const int h = b.context.rows, w = b.context.columns;
+  for (int across = 1; across >= 0; --across)
+    for (int line = 0; line < (across ? h : w); ++line) {
+      std::string run;
+      for (int i = 0; i <= (across ? w : h); ++i) {
+        const char ch = i < (across ? w : h) ? (across ? cell(i, line) : cell(line, i)) : '+';
+        if (ch != '+') {
+          run.push_back(ch);
+          continue;
+        }
+        if (run.size() >= 2) words.push_back(run);
+        run.clear();
+      }
+    }
+  return words;
+}
+
+struct Case {
+  const char* name;
+  std::vector<std::string_view> words;
+  bool einmal;
+  std::vector<std::string_view> grid;
+  int size;
+  CompleteOutcome expected;
+};
+
+class CompleteFillCases : public ::testing::TestWithParam<Case> {};
+
+// Small enough to check by hand:
+// - BAT ARE TEA is a word square (rows and columns the same three words):
+//   found when words may repeat, impossible with the einmal flag (six
+//   slots, three words).
+// - The 4 x 4 ring: the corners are the first and last letters of four
+//   words. Two slots start at the top left corner, so both words start
+//   with A: ABCD and AQRF, or ABCD twice. With the einmal flag the other
+//   corners become D and F, whose only words DXYE and FSTG end apart: no
+//   fill. Without it ABCD, ABCD, DXYE, DXYE close the ring.
+// - Fixed letters: Q cannot start any word of the list.
+// - A slot longer than every word.
+INSTANTIATE_TEST_SUITE_P(
+    HandChecked, CompleteFillCases,
+    ::testing::Values(
+        Case{"square_repeated", {"BAT", "ARE", "TEA"}, false, {}, 3, CompleteOutcome::kFilled},
+        Case{"square_einmal", {"BAT", "ARE", "TEA"}, true, {}, 3, CompleteOutcome::kNoFill},
+        Case{"six_words_einmal",
+             {"CAT", "ORE", "WED", "COW", "ARE", "TED", "CAW"},
+             true, {}, 3, CompleteOutcome::kFilled},
+        Case{"ring_einmal",
+             {"ABCD", "DXYE", "AQRF", "FSTG"},
+             true, {"    ", " ++ ", " ++ ", "    "}, 4, CompleteOutcome::kNoFill},
+        Case{"ring_repeated",
+             {"ABCD", "DXYE", "AQRF", "FSTG"},
+             false, {"    ", " ++ ", " ++ ", "    "}, 4, CompleteOutcome::kFilled},
+        Case{"fixed_letters_contradict",
+             {"ABCD", "DXYE", "AQRF", "FSTG"},
+             false, {"Q   ", " ++ ", " ++ ", "    "}, 4, CompleteOutcome::kNoFill},
+        Case{"slot_longer_than_every_word", {"AB", "BA"}, false, {}, 4,
+             CompleteOutcome::kNoFill}),
+    [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
+
+TEST_P(CompleteFillCases, FindsTheFillOrProvesThereIsNone) {
+  const Case& c = GetParam();
+  FillBench b({}, c.size, c.size);
+  b.list.Clear();
+  b.list.BeginEdit();
+  for (std::string_view w : c.words) b.list.AddWord(w, false, 1, 40, b.letters);
+  b.list.EndEdit(b.letters);
+  b.list.einmal = c.einmal;
+  for (std::size_t y = 0; y < c.grid.size(); ++y)
+    for (std::size_t x = 0; x < c.grid[y].size(); ++x)
+      b.grid.Set(static_cast<int>(x) + 1, static_cast<int>(y) + 1,
+                 static_cast<unsigned char>(c.grid[y][x]));
+  const Grid before = b.grid;
+  platform::VirtualClock clock;
+  const CompleteFillResult r = RunCompleteFill(b.context, clock, {});
+  ASSERT_EQ(r.outcome, c.expected);
+  if (c.expected != CompleteOutcome::kFilled) {
+    EXPECT_EQ(b.grid, before);
+    return;
+  }
+  EXPECT_EQ(r.filled, r.slots);
+  const std::set<std::string> list(c.words.begin(), c.words.end());
+  std::map<std::string, int> uses;
+  for (const std::string& w : SlotWords(b)) {
+    EXPECT_TRUE(list.count(w)) << w;
+    ++uses[w];
+  }
+  if (c.einmal) {
+    for (const auto& [w, n] : uses) EXPECT_EQ(n, 1) << w;
+  }
+}
+
+// Every reading of the time moves it on by ten seconds.
+class RushingClock : public platform::Clock {
+ public:
+  std::uint32_t Ticks() override { return 0; }
+  void Delay(int) override {}
+  std::uint64_t NowMilliseconds() override { return now_ += 10000; }
+
+ private:
+  std::uint64_t now_ = 0;
+};
+
+class RecordingDisplay : public FillDisplay {
+ public:
+  void Status(int line, std::string_view text) override { status[line] = std::string(text); }
+  std::string FetchPanelMessage(int n) override { return "<" + std::to_string(n) + ">"; }
+  bool AbortRequested() override { return ++asked > abortAfter; }
+  std::map<int, std::string> status;
+  int asked = 0;
+  int abortAfter = 1000000;
+};
+
+// A 5 x 5 without blocks over a list of many words: more than a few steps.
+void UseManyFiveLetterWords(FillBench& b) {
+  b.list.Clear();
+  b.list.BeginEdit();
+  const std::string letters = "AEIRST";
+  for (std::size_t i = 0; i < 3000; ++i) {
+    std::string w;
+    for (std::size_t k = 0, v = i * 7919; k < 5; ++k, v /= 6) w.push_back(letters[v % 6]);
+    b.list.AddWord(w, false, 1, 40, b.letters);
+  }
+  b.list.EndEdit(b.letters);
+}
+
+TEST(CompleteFill, StopsAtTheTimeLimit) {
+  FillBench b({}, 5, 5);
+  UseManyFiveLetterWords(b);
+  RushingClock clock;
+  CompleteFillOptions options;
+  options.timeLimitMilliseconds = 5000;
+  const CompleteFillResult r = RunCompleteFill(b.context, clock, options);
+  EXPECT_EQ(r.outcome, CompleteOutcome::kStopped);
+  EXPECT_EQ(r.decisions, 0);
+  EXPECT_FALSE(b.context.abort);
+}
+
+TEST(CompleteFill, AbortFromTheDisplayLeavesTheWordsHeldSoFar) {
+  FillBench b({}, 5, 5);
+  UseManyFiveLetterWords(b);
+  RecordingDisplay display;
+  display.abortAfter = 2;
+  FillContext f(b.grid, b.letters, b.list, b.random, display);
+  f.TakeSizeFromList();
+  platform::VirtualClock clock;
+  const CompleteFillResult r = RunCompleteFill(f, clock, {});
+  ASSERT_EQ(r.outcome, CompleteOutcome::kStopped);
+  EXPECT_TRUE(f.abort);
+  EXPECT_EQ(r.decisions, 2);
+  // The two chosen words (and what they forced) stand in the grid.
+  int letters = 0;
+  for (const std::string& row : b.Rows())
+    for (char ch : row) letters += ch != ' ';
+  EXPECT_GE(letters, 9);
+  EXPECT_EQ(display.status[20], "<222>" + std::to_string(r.filled) + "/10");
+  EXPECT_EQ(display.status[21], "<223>" + std::to_string(r.backtracks));
+  EXPECT_EQ(display.status[22], "<224>0.0");
+}
+
+TEST(CompleteFill, NoSlotIsNothingToDo) {
+  FillBench b({"AB"}, 4, 4);
+  b.SetGrid({"++++", "++++", "++++", "++++"});
+  platform::VirtualClock clock;
+  const CompleteFillResult r = RunCompleteFill(b.context, clock, {});
+  EXPECT_EQ(r.outcome, CompleteOutcome::kFilled);
+  EXPECT_EQ(r.slots, 0);
+}
+
+TEST(CompleteFill, MemoryBudgetStopsTheSearch) {
+  FillBench b({}, 5, 5);
+  UseManyFiveLetterWords(b);
+  platform::VirtualClock clock;
+  CompleteFillOptions options;
+  options.memoryBudgetBytes = 1000;
+  const CompleteFillResult r = RunCompleteFill(b.context, clock, options);
+  EXPECT_EQ(r.outcome, CompleteOutcome::kStopped);
+  EXPECT_TRUE(r.memoryExhausted);
+}
+
+}  // namespace
+}  // namespace fill
