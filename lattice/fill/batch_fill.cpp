@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "lattice/editor/grid_model.h"
+#include "lattice/fill/complete_batch.h"
 #include "lattice/fill/fill_run.h"
 #include "lattice/output/grid_file_format.h"
 #include "platform/file_replacement.h"
@@ -38,9 +39,15 @@ constexpr const char* kHelp =
     "  --start ROW,COL     start cell of the first word (default 1,1)\n"
     "  --seed N            seed of the random generator (default: from the clock)\n"
     "  --time-limit S      stop after S seconds, 1..86400 (default 300)\n"
+    "  --engine fill|complete\n"
+    "                      complete: fill every slot of the block pattern or prove\n"
+    "                      that no fill exists; takes --seed and --time-limit, the\n"
+    "                      blocks of the grid are the pattern\n"
     "  --help              this text\n"
     "\n"
-    "Prints \"attempts N, score S, time T s\". Exit status: 0 when the grid written\n"
+    "Prints \"attempts N, score S, time T s\" (--engine complete: \"engine complete:\",\n"
+    "the result, slots filled, decisions, backtracks, restarts, memory, time).\n"
+    "Exit status: 0 when the grid written (--engine complete: every slot filled)\n"
     "passes the final check (every word of two or more letters in the list and,\n"
     "in variant B, closed at both ends; with --pattern every white cell filled);\n"
     "1 when the run ended without such a grid; 2 on bad input.\n";
@@ -51,6 +58,7 @@ struct Options {
   bool attemptsGiven = false;
   std::optional<std::uint64_t> seed;
   int timeLimit = kDefaultTimeLimitSeconds;
+  bool complete = false;  // --engine complete
 };
 
 bool ParseInt(std::string_view text, long long low, long long high, long long& value) {
@@ -106,6 +114,9 @@ std::string ParseArguments(const std::vector<std::string>& args, Options& o, boo
       }();
       if (!ok) return "--seed takes a number from 0 to 18446744073709551615";
       o.seed = seed;
+    } else if (a == "--engine") {
+      if (!value(v) || (v != "fill" && v != "complete")) return "--engine takes fill or complete";
+      o.complete = v == "complete";
     } else if (a == "--time-limit") {
       if (!value(v) || !ParseInt(v, 1, kMaxTimeLimitSeconds, n))
         return "--time-limit takes seconds from 1 to 86400";
@@ -279,24 +290,35 @@ int RunBatchFill(const std::vector<std::string>& args, platform::FileSystem& fil
   FillContext f(grid, letters, list, random, display);
   f.TakeSizeFromList();
   f.variant = o.plan.variant;
-  FillPlan plan = o.plan.automatic ? AutomaticPlan(o.plan) : o.plan;
-  if (o.plan.automatic && !o.attemptsGiven) plan.attemptLimit = kNoAttemptLimit;
-  FillRun run(f);
-  run.Run(plan);
+  std::string summary;
+  bool filled = false;
+  if (o.complete) {
+    CompleteFillOptions options;
+    options.timeLimitMilliseconds = static_cast<std::uint64_t>(o.timeLimit) * 1000;
+    if (const std::string refusal = CompleteFillRefusal(f); !refusal.empty())
+      return BadInput(err, o.grid, refusal);
+    filled = CompleteFillSummary(RunCompleteFill(f, clock, options), summary);
+  } else {
+    FillPlan plan = o.plan.automatic ? AutomaticPlan(o.plan) : o.plan;
+    if (o.plan.automatic && !o.attemptsGiven) plan.attemptLimit = kNoAttemptLimit;
+    FillRun run(f);
+    run.Run(plan);
 
-  // The grid a user of the editor would keep: the best one, else the last
-  // attempt when it beats the starting grid, else the starting grid.
-  std::int32_t score = run.score();
-  if (plan.automatic && run.bestFound()) {
-    f.grid = run.best();
-    score = run.bestScore();
-  } else if (run.score() <= run.initialScore()) {
-    f.grid = run.starting();
-    score = run.initialScore();
+    // The grid a user of the editor would keep: the best one, else the last
+    // attempt when it beats the starting grid, else the starting grid.
+    std::int32_t score = run.score();
+    if (plan.automatic && run.bestFound()) {
+      f.grid = run.best();
+      score = run.bestScore();
+    } else if (run.score() <= run.initialScore()) {
+      f.grid = run.starting();
+      score = run.initialScore();
+    }
+    const bool changed = !(f.grid == run.starting());
+    const bool checked = f.variant == Variant::kB ? FinalCheck(f) : WordsListed(f);
+    filled = changed && checked && (!plan.pattern || AllFilled(f));
+    summary = "attempts " + std::to_string(run.attempts()) + ", score " + std::to_string(score);
   }
-  const bool changed = !(f.grid == run.starting());
-  const bool checked = f.variant == Variant::kB ? FinalCheck(f) : WordsListed(f);
-  const bool filled = changed && checked && (!plan.pattern || AllFilled(f));
 
   editor::EditorState state(letters);
   state.working = f.grid;
@@ -312,7 +334,7 @@ int RunBatchFill(const std::vector<std::string>& args, platform::FileSystem& fil
   char seconds[32];
   std::snprintf(seconds, sizeof seconds, "%.2f",
                 static_cast<double>(clock.NowMilliseconds() - start) / 1000.0);
-  out << "attempts " << run.attempts() << ", score " << score << ", time " << seconds << " s\n";
+  out << summary << ", time " << seconds << " s\n";
   return filled ? kBatchFilled : kBatchNotFilled;
 }
 
