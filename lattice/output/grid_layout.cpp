@@ -1,5 +1,7 @@
 #include "lattice/output/grid_layout.h"
 
+#include "lattice/editor/cell_numbers.h"
+
 namespace output {
 namespace {
 
@@ -26,17 +28,7 @@ unsigned char CellBar(const PrintJob& job, bool afterLastColumn) {
 }
 
 void NumberCells(PrintJob& job) {
-  std::fill(job.marks.begin(), job.marks.end(), 0);
-  editor::ClearEntryMarks(job.puzzle);
-  int counter = 0;
-  for (int y = 1; y <= job.rows; ++y)
-    for (int x = 1; x <= job.columns; ++x) {
-      std::string w = editor::WordAt(job.puzzle, x, y, editor::Direction::kAcross);
-      if (!w.empty() && job.TakeEntry(editor::Direction::kAcross, w)) job.Mark(x, y) = ++counter;
-      w = editor::WordAt(job.puzzle, x, y, editor::Direction::kDown);
-      if (!w.empty() && job.TakeEntry(editor::Direction::kDown, w) && job.Mark(x, y) == 0)
-        job.Mark(x, y) = ++counter;
-    }
+  job.marks = editor::NumberCells(job.puzzle, job.rows, job.columns).numbers;
 }
 
 void ColumnHeaderLine(PrintJob& job) {
