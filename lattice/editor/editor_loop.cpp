@@ -8,6 +8,7 @@
 #include "lattice/editor/definitions.h"
 #include "lattice/editor/edit_commands.h"
 #include "lattice/editor/editor_screen.h"
+#include "lattice/fill/fill_commands.h"
 #include "lattice/output/grid_files.h"
 #include "lattice/output/print_command.h"
 #include "lattice/words/pattern_search.h"
@@ -272,11 +273,11 @@ int RunCommand(Editor& e, int code, bool* leave) {
     case cmd::kWideView: SwitchWideView(e); break;
     case cmd::kInsertOrDelete: InsertOrDelete(e); break;
     case cmd::kPrint: output::PrintPuzzle(e); break;
+    case cmd::kFillWithBlocks: fill::RunAutomaticFill(e, true); break;
+    case cmd::kFillWithoutBlocks: fill::RunAutomaticFill(e, false); break;
     case cmd::kExtend:
     case cmd::kCheck:
-    case cmd::kFillWithBlocks:
     case cmd::kBestWord:
-    case cmd::kFillWithoutBlocks:
       CommandNotThereYet(e);
       break;
     case cmd::kLeave:

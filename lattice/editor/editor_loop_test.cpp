@@ -158,7 +158,8 @@ TEST_F(EditorLoopTest, HelpScreenThenTheEditorAgain) {
   EXPECT_EQ(Panel(3), "Obere Zeile  1");
 }
 
-TEST_F(EditorLoopTest, LaterCommandsSayTheyAreNotThereAndChangeNothing) {
+// Without a word list the fill and check commands say so and change nothing.
+TEST_F(EditorLoopTest, FillAndCheckCommandsWithoutWordListChangeNothing) {
   Type(1, 1, {"OHR"});
   for (unsigned char code : {11, 16, 17, 22, 24}) {
     keys.PushKey(code);
