@@ -1,0 +1,100 @@
+#include "lattice/interchange/convert.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "platform/memory_file_system.h"
+
+namespace interchange {
+namespace {
+
+// Every word of two or more letters clued: what a .puz file holds whole.
+constexpr std::string_view kGrid = "BAT#\r\nA#OX\r\nGOAD\r\n";
+constexpr std::string_view kDefinitions =
+    "-\r\nBAT=Fledermaus\r\nOX=Rind\r\nGOAD=Stachel \x84\r\n"
+    "|\r\nBAG=Tasche\r\nTOA=\"Baum\"\r\nXD=Lachen \xE1\r\n";
+
+class Convert : public ::testing::Test {
+ protected:
+  int Run(std::vector<std::string> args) {
+    out.str("");
+    err.str("");
+    return RunConvert(args, files, out, err);
+  }
+  platform::MemoryFileSystem files;
+  std::ostringstream out;
+  std::ostringstream err;
+};
+
+TEST_F(Convert, GridAndDefinitionsComeBackByteForByteThroughEitherFormat) {
+  for (const std::string format : {".ipuz", ".puz"}) {
+    files.AddFile("P.RTL", kGrid);
+    files.AddFile("P.RTD", kDefinitions);
+    ASSERT_EQ(0, Run({"P.RTL", "P" + format})) << err.str();
+    EXPECT_EQ("", err.str());
+    ASSERT_EQ(0, Run({"P" + format, "BACK.RTL"})) << err.str();
+    EXPECT_EQ(kGrid, files.Content("BACK.RTL").value_or("")) << format;
+    EXPECT_EQ(kDefinitions, files.Content("BACK.RTD").value_or("")) << format;
+  }
+}
+
+TEST_F(Convert, IpuzKeepsBlankCellsAndPartlyCluedGrids) {
+  // A blank cell, an empty row, a one-letter entry, a word without one.
+  const std::string grid = "AB C\r\n\r\nD#EF\r\n";
+  const std::string definitions = "-\r\nAB=x\r\nC=single\r\n|\r\n";
+  files.AddDirectory("dir.1");
+  files.AddFile("P.RTL", grid);
+  files.AddFile("P.RTD", definitions);
+  ASSERT_EQ(0, Run({"p.rtl", "p.ipuz"})) << err.str();
+  ASSERT_EQ(0, Run({"p.ipuz", "dir.1/back.rtd"})) << err.str();
+  EXPECT_EQ(grid, files.Content("dir.1/back.RTL").value_or(""));
+  EXPECT_EQ(definitions, files.Content("dir.1/back.RTD").value_or(""));
+  // The .puz file cannot: the simplifications are named on one line.
+  ASSERT_EQ(0, Run({"P.RTL", "P.puz"}));
+  EXPECT_EQ("P.puz: 5 cells without a letter written as blocks; 1 words without a clue; "
+            "1 clues without a word dropped\n",
+            err.str());
+}
+
+TEST_F(Convert, RefusalsNameTheFileAndWriteNothing) {
+  files.AddFile("P.RTL", kGrid);
+  files.AddFile("EMPTY.RTL", "");
+  files.AddFile("BAD.puz", "ACROSS&DOWN");
+  files.AddFile("BAD.ipuz", "{\"kind\": []}");
+  struct Case {
+    std::vector<std::string> args;
+    std::string line;
+  };
+  const Case cases[] = {
+      {{"P.RTL"}, "lattice-convert: expects IN and OUT (see --help)\n"},
+      {{"P.TXT", "X.puz"}, "P.TXT: unknown kind of file (.RTL, .ipuz or .puz)\n"},
+      {{"P.RTL", "X.json"}, "X.json: unknown kind of file (.RTL, .ipuz or .puz)\n"},
+      {{"MISSING.RTL", "X.puz"}, "MISSING.RTL: cannot be opened\n"},
+      {{"MISSING.puz", "X.RTL"}, "MISSING.puz: cannot be opened\n"},
+      {{"BAD.puz", "X.RTL"}, "BAD.puz: truncated: shorter than the 52-byte header\n"},
+      {{"BAD.ipuz", "X.puz"}, "BAD.ipuz: not of the crossword kind\n"},
+      {{"EMPTY.RTL", "X.ipuz"}, "EMPTY.RTL: the grid is empty\n"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(2, Run(c.args));
+    EXPECT_EQ(c.line, err.str());
+  }
+  for (const char* name : {"X.puz", "X.RTL", "X.RTD", "X.ipuz"})
+    EXPECT_FALSE(files.Exists(name)) << name;
+  EXPECT_EQ(0, Run({"--help"}));
+  EXPECT_NE(std::string::npos, out.str().find("usage: lattice-convert IN OUT"));
+}
+
+TEST_F(Convert, FailedWriteKeepsTheOldFiles) {
+  files.AddFile("P.RTL", kGrid);
+  files.AddFile("P.RTD", kDefinitions);
+  files.AddFile("OLD.puz", "old");
+  files.SetCapacity(files.UsedBytes() + 20);
+  EXPECT_EQ(2, Run({"P.RTL", "OLD.puz"}));
+  EXPECT_EQ("OLD.puz: cannot be written\n", err.str());
+  EXPECT_EQ("old", files.Content("OLD.puz").value_or(""));
+}
+
+}  // namespace
+}  // namespace interchange

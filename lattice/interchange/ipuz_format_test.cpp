@@ -1,0 +1,172 @@
+#include "lattice/interchange/ipuz_format.h"
+
+#include <nlohmann/json.hpp>
+
+#include "lattice/editor/cell_numbers.h"
+#include "lattice/interchange/interchange_test_support.h"
+
+namespace interchange {
+namespace {
+
+using Json = nlohmann::json;
+using testing_support::PuzzleTest;
+
+class IpuzFormat : public PuzzleTest {
+ protected:
+  Json Write(const PuzzleInfo& info = {}) {
+    std::string bytes;
+    std::string fault;
+    EXPECT_TRUE(WriteIpuz(s, info, bytes, notes, fault)) << fault;
+    return Json::parse(bytes);
+  }
+  bool Read(const std::string& bytes, ImportedPuzzle& p, std::string& fault) {
+    return ReadIpuz(bytes, letters, p, notes, fault);
+  }
+  Simplifications notes;
+};
+
+TEST_F(IpuzFormat, CellsCarryTheNumbersOfTheNumberedLayout) {
+  // The across word OX has no entry: no number, no clue. A blank cell is a
+  // white cell without a letter.
+  Rows({"CAT#", "A#OX", "BOA "});
+  s.across = {{"CAT", "Pet"}, {"BOA", "Snake \x84"}};  // a-umlaut in the clue
+  s.down = {{"CAB", "Taxi"}, {"TOA", "Tree"}};
+  const Json j = Write({"Title", "Setter"});
+  EXPECT_EQ("http://ipuz.org/v2", j["version"]);
+  EXPECT_EQ(Json::array({"http://ipuz.org/crossword#1"}), j["kind"]);
+  EXPECT_EQ("Title", j["title"]);
+  EXPECT_EQ("Setter", j["author"]);
+  EXPECT_EQ((Json{{"width", 4}, {"height", 3}}), j["dimensions"]);
+  const editor::CellNumbers numbers = editor::NumberCells(s, 3, 4);
+  for (int y = 1; y <= 3; ++y)
+    for (int x = 1; x <= 4; ++x) {
+      const Json& cell = j["puzzle"][y - 1][x - 1];
+      if (s.working.At(x, y) == '#')
+        EXPECT_EQ("#", cell);
+      else
+        EXPECT_EQ(numbers.At(x, y), cell) << x << "," << y;
+    }
+  EXPECT_EQ(Json::parse(R"([[1, 0, 2, "#"], [0, "#", 0, 0], [3, 0, 0, 0]])"), j["puzzle"]);
+  EXPECT_EQ(Json::parse(R"([["C","A","T","#"],["A","#","O","X"],["B","O","A",null]])"),
+            j["solution"]);
+  EXPECT_EQ(Json::parse(R"([[1, "Pet"], [3, "Snake \u00e4"]])"), j["clues"]["Across"]);
+  EXPECT_EQ(Json::parse(R"([[1, "Taxi"], [2, "Tree"]])"), j["clues"]["Down"]);
+  EXPECT_FALSE(j.contains("saved"));
+}
+
+TEST_F(IpuzFormat, WrittenPuzzleReadsBackAsTyped) {
+  Rows({"CAT#", "A#OX", "BOA "});
+  s.across = {{"CAT", "Pet"}, {"BOA", "Snake \x84"}};
+  s.down = {{"CAB", "Taxi"}, {"TOA", ""}};
+  std::string bytes;
+  std::string fault;
+  ASSERT_TRUE(WriteIpuz(s, {"Title", ""}, bytes, notes, fault));
+  ImportedPuzzle p;
+  ASSERT_TRUE(Read(bytes, p, fault)) << fault;
+  EXPECT_EQ("CAT#/A#OX/BOA/", RowsOf(p.grid));
+  EXPECT_EQ(s.across.size(), p.across.size());
+  EXPECT_EQ("Snake \x84", p.across[1].definition);
+  ASSERT_EQ(2u, p.down.size());
+  EXPECT_EQ("TOA", p.down[1].word);
+  EXPECT_EQ("", p.down[1].definition);
+  EXPECT_EQ("Title", p.info.title);
+  EXPECT_FALSE(notes.Any());
+}
+
+TEST_F(IpuzFormat, LockedPuzzleWritesTheSolverLettersAsSaved) {
+  Rows({"CAT"});
+  s.across = {{"CAT", "Pet"}};
+  editor::LockPuzzle(s);
+  s.working.Set(2, 1, 'O');
+  const Json j = Write();
+  EXPECT_EQ(Json::parse(R"([["C","A","T"]])"), j["solution"]);
+  EXPECT_EQ(Json::parse(R"([[null,"O",null]])"), j["saved"]);
+}
+
+TEST_F(IpuzFormat, PuzzleMadeElsewhereIsReadWithItsSimplifications) {
+  // Object cells with circles, an omitted cell, a rebus, lower case, a
+  // custom block, clues as objects and plain arrays, a clue list lattice
+  // does not know.
+  const std::string file = R"({
+    "version": "http://ipuz.org/v2",
+    "kind": ["http://ipuz.org/crossword#1"],
+    "dimensions": {"width": 3, "height": 3},
+    "block": "*",
+    "puzzle": [[{"cell": 1, "style": {"shapebg": "circle"}}, 2, "*"],
+               [3, 0, 4],
+               [null, 5, 0]],
+    "solution": [["c", "AB", "*"], ["B", "O", "T"], [null, "L", {"value": "O"}]],
+    "clues": {"Across": [[1, "OR neighbor"], {"number": 3, "clue": "Droid"},
+                         {"number": "5", "clue": "Behold!"}],
+              "Down": [[1, "Radio"], [2, "Rival"], [4, "Toe"]],
+              "Diagonal": [[1, "x"]]}
+  })";
+  ImportedPuzzle p;
+  std::string fault;
+  ASSERT_TRUE(Read(file, p, fault)) << fault;
+  EXPECT_EQ("CA#/BOT/#LO/", RowsOf(p.grid));
+  ASSERT_EQ(3u, p.across.size());
+  EXPECT_EQ("CA", p.across[0].word);
+  EXPECT_EQ("LO", p.across[2].word);
+  EXPECT_EQ("Behold!", p.across[2].definition);
+  ASSERT_EQ(3u, p.down.size());
+  EXPECT_EQ("AOL", p.down[1].word);
+  EXPECT_EQ("TO", p.down[2].word);
+  EXPECT_EQ(1, notes.markedCells);
+  EXPECT_EQ(1, notes.omittedCells);
+  EXPECT_EQ(1, notes.rebusCells);
+  EXPECT_EQ(1, notes.otherClueLists);
+}
+
+TEST_F(IpuzFormat, BadFilesAreRefusedWithTheirFault) {
+  const auto puzzle = [](std::string_view fields) {
+    return std::string(R"({"kind": ["http://ipuz.org/crossword#1"], )") + std::string(fields) +
+           "}";
+  };
+  const std::string grid = R"("dimensions": {"width": 2, "height": 1}, "puzzle": [[1, 0]])";
+  struct Case {
+    std::string name;
+    std::string bytes;
+    std::string fault;
+  };
+  const Case cases[] = {
+      {"not JSON", "{\"kind\": ", "not JSON"},
+      {"not an object", "[1, 2]", "not an object"},
+      {"not UTF-8", "{\"title\": \"Stra\xDF" "e\"}", "not UTF-8"},
+      {"no kind", R"({"dimensions": {"width": 2, "height": 1}})", "crossword kind"},
+      {"sudoku", R"({"kind": ["http://ipuz.org/sudoku#1"]})", "crossword kind"},
+      {"no dimensions", puzzle(R"("puzzle": [])"), "no dimensions"},
+      {"width 0", puzzle(R"("dimensions": {"width": 0, "height": 1})"), "width 0 outside 1..60"},
+      {"width 61", puzzle(R"("dimensions": {"width": 61, "height": 1})"), "width 61"},
+      {"height 51", puzzle(R"("dimensions": {"width": 1, "height": 51})"), "height 51"},
+      {"width text", puzzle(R"("dimensions": {"width": "2", "height": 1})"), "integer width"},
+      {"rows", puzzle(R"("dimensions": {"width": 2, "height": 2}, "puzzle": [[1, 0]])"),
+       "puzzle does not have 2 rows"},
+      {"row length", puzzle(R"("dimensions": {"width": 3, "height": 1}, "puzzle": [[1, 0]])"),
+       "puzzle row 1 does not have 3 cells"},
+      {"solution", puzzle(grid + R"(, "solution": [["A"]])"), "solution row 1"},
+      {"cell", puzzle(R"("dimensions": {"width": 1, "height": 1}, "puzzle": [[true]])"),
+       "is not a cell"},
+      {"clue number", puzzle(grid + R"(, "clues": {"Across": [[7, "x"]]})"),
+       "clue 7 Across: no cell has that number"},
+      {"clue list", puzzle(grid + R"(, "clues": {"Across": 5})"), "not a list"},
+      {"clue", puzzle(grid + R"(, "clues": {"Across": [5]})"), "a clue that is neither"},
+  };
+  for (const Case& c : cases) {
+    ImportedPuzzle p;
+    std::string fault;
+    EXPECT_FALSE(Read(c.bytes, p, fault)) << c.name;
+    EXPECT_NE(std::string::npos, fault.find(c.fault)) << c.name << ": " << fault;
+  }
+}
+
+TEST_F(IpuzFormat, DeeplyNestedJsonIsRefusedWithoutHarm) {
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  ImportedPuzzle p;
+  std::string fault;
+  EXPECT_FALSE(Read(deep, p, fault));
+  EXPECT_EQ("the JSON text is not an object", fault);
+}
+
+}  // namespace
+}  // namespace interchange
