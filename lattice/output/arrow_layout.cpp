@@ -33,12 +33,6 @@ bool TryClueCell(PrintJob& job, bool exists, int x, int y, int code) {
   return true;
 }
 
-std::string LeftAligned(int n, std::size_t width) {
-  std::string text = std::to_string(n);
-  if (text.size() < width) text.resize(width, ' ');
-  return text;
-}
-
 // A clue line made ready for its cell: soft hyphens resolved, cut to the
 // clue width (said in the box) and centred.
 std::string CleanClueLine(PrintJob& job, std::string line, std::size_t width) {
@@ -140,7 +134,7 @@ void FirstPassCell(PrintJob& job, int x, int y) {
   if (!job.options.solutionWord.empty() && job.Position(x, y) > 0)
     engine.AddItem(engine.originX + job.U(), engine.originY + 11 * job.L() / 4, kCluePitch,
                    job.Constant(config::kClueLineWidth),
-                   LeftAligned(job.Position(x, y), static_cast<std::size_t>(std::max(W, 0))));
+                   PaddedNumber(job.Position(x, y), static_cast<std::size_t>(std::max(W, 0))));
   if (const int code = job.Mark(x, y); code != 0) {
     int wx = 0;
     int wy = 0;
@@ -282,7 +276,7 @@ void SolutionWordBoxes(PrintJob& job) {
   out.OutChar('\r');
   engine.AdvancePaper(job.L() / 2);
   out.OutChar(' ');
-  for (int k = 1; k <= n; ++k) out.OutText(LeftAligned(k, 6));
+  for (int k = 1; k <= n; ++k) out.OutText(PaddedNumber(k, 6));
   out.OutChar('\r');
   engine.AdvancePaper(job.L() / 2);
   ++out.lineCount;

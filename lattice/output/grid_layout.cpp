@@ -9,12 +9,6 @@ constexpr int kPitch = 12;
 constexpr unsigned char kSingleBar = 179;
 constexpr unsigned char kDoubleBar = 186;
 
-std::string LeftAligned(int n, std::size_t width) {
-  std::string text = std::to_string(n);
-  if (text.size() < width) text.resize(width, ' ');
-  return text;
-}
-
 // The row label of the coordinate layout: blank in the first pass.
 std::string RowLabel(const PrintJob& job, int y, int pass) {
   if (pass == 1) return "   ";
@@ -66,7 +60,7 @@ void GridRow(PrintJob& job, int y) {
     for (int x = 1; x <= job.columns; ++x) {
       if (o.layout == Layout::kNumbered && pass == 1 && job.Mark(x, y) > 0)
         engine.AddItem(engine.originX + U, upperLine, kPitch, cellWidth,
-                       LeftAligned(job.Mark(x, y), 5));
+                       PaddedNumber(job.Mark(x, y), 5));
       const bool drawnAsBlock = !job.IsWhite(x, y) && (!coordinate || o.drawBlocks);
       if (drawnAsBlock && (pass == 1 || lineFeedMode))
         engine.PlaceFigure(engine.printer.emptyCell);

@@ -1,7 +1,5 @@
 #include "lattice/output/print_command.h"
 
-#include <algorithm>
-
 #include "common/console/keys.h"
 #include "common/console/messages.h"
 #include "common/console/prompts.h"
@@ -68,12 +66,6 @@ void AskOptions(editor::Editor& e, PrintOptions& o) {
   }
 }
 
-int PrintedColumns(const editor::EditorState& s) {
-  int columns = 0;
-  for (int y = 1; y <= s.usedRows; ++y) columns = std::max(columns, editor::LastUsedColumn(s, y));
-  return columns;
-}
-
 }  // namespace
 
 bool ConfirmPrinter(lattice::LatticeState& app, const std::function<void(int)>& show) {
@@ -96,7 +88,7 @@ void PrintPuzzle(editor::Editor& e) {
   AskOptions(e, o);
   s.MarkExtentStale();
   editor::UpdateExtent(s);
-  if (o.layout == Layout::kArrow) AskSolutionWord(e, s.usedRows, PrintedColumns(s), o);
+  if (o.layout == Layout::kArrow) AskSolutionWord(e, s.usedRows, PrintedColumns(s, s.usedRows), o);
 
   const PageFormat format = PageFormatOf(e.app.printer);
   const char kind = format == PageFormat::kPdf ? 'P' : format == PageFormat::kSvg ? 'S' : 'F';

@@ -67,6 +67,12 @@ struct PrintJob {
   }
 };
 
+// The columns printed for rows 1..rows: the longest of those rows.
+int PrintedColumns(const editor::EditorState& s, int rows);
+
+// The number left-aligned in `width` characters.
+std::string PaddedNumber(int n, std::size_t width);
+
 // The byte stream of a puzzle print, from INIT to the final form feed.
 // `progress` gets the per cent of rows printed.
 void PrintPuzzleStream(editor::Editor& e, const PrintOptions& options, OutputChannel& out,

@@ -11,13 +11,19 @@ namespace {
 constexpr std::size_t kCells = editor::kGridRows * editor::kGridColumns;
 constexpr int kLongestArrowSegment = 20;
 
+}  // namespace
+
 int PrintedColumns(const editor::EditorState& s, int rows) {
   int columns = 0;
   for (int y = 1; y <= rows; ++y) columns = std::max(columns, editor::LastUsedColumn(s, y));
   return columns;
 }
 
-}  // namespace
+std::string PaddedNumber(int n, std::size_t width) {
+  std::string text = std::to_string(n);
+  if (text.size() < width) text.resize(width, ' ');
+  return text;
+}
 
 PrintJob::PrintJob(editor::Editor& e, const PrintOptions& options, OutputChannel& out)
     : e(e),

@@ -12,23 +12,13 @@ namespace {
 
 using testing_support::PrintBench;
 
-std::string GoldenPath(const std::string& name) {
-  const char* source = std::getenv("SUITE_SOURCE_DIR");
-  return std::string(source ? source : SUITE_SOURCE_DIR_DEFAULT) + "/lattice/output/testdata/" +
-         name;
-}
-
 // Compares with the golden file; UPDATE_GOLDEN=1 writes it instead.
 void ExpectGolden(const std::string& name, const std::string& bytes) {
   if (std::getenv("UPDATE_GOLDEN") != nullptr) {
-    std::ofstream(GoldenPath(name), std::ios::binary) << bytes;
+    std::ofstream(testing_support::GoldenPath(name), std::ios::binary) << bytes;
     return;
   }
-  std::ifstream in(GoldenPath(name), std::ios::binary);
-  ASSERT_TRUE(in.good()) << GoldenPath(name);
-  std::ostringstream golden;
-  golden << in.rdbuf();
-  EXPECT_EQ(bytes, golden.str()) << name;
+  EXPECT_EQ(bytes, testing_support::GoldenFile(name)) << name;
 }
 
 struct GoldenCase {
@@ -85,6 +75,28 @@ TEST(PrintLayout, ArrowLayoutWithSolutionWordMatchesItsGoldenFile) {
   platform::Random random(7);
   ASSERT_TRUE(PlaceSolutionWord(b.puzzle, 3, 4, o.solutionWord, random, o.solutionPositions));
   ExpectGolden("arrow_solution_word.golden", b.Print(o));
+}
+
+}  // namespace
+}  // namespace output
+
+namespace output {
+namespace {
+
+TEST(PrintLayout, DefinitionWithoutValuesOrWithZeroConstantsStillPrints) {
+  for (const char* definition : {"", "CONSTANTS: 0 0 0 0 0 0 0 0 0 0 0 0\r\nEMPTYZR: 9 12 5\r\n",
+                                 "CONSTANTS: 1 0 0 0 0 0 0 0 0 0 0 0\r\nDOWN: 2 10 1 0 0 0 250\r\n"}) {
+    for (Layout layout : {Layout::kNumbered, Layout::kArrow, Layout::kCoordinate}) {
+      testing_support::PrintBench b;
+      b.state.printer = testing_support::ParsedPrinter(definition);
+      PrintOptions o;
+      o.layout = layout;
+      o.withSolution = true;
+      o.countBlocks = true;
+      const std::string bytes = b.Print(o);
+      EXPECT_NE(bytes.find("R O T E"), std::string::npos) << definition;
+    }
+  }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #pragma once
 // A small puzzle with definitions and a printer definition whose strings
 // are readable, for the print tests.
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "lattice/config/printer_definition.h"
@@ -22,6 +25,21 @@ inline constexpr const char* kTestPrinter =
     "RIGHTDOWN: 1 10 1 0 200 120 1 'd'\r\n"
     "DOWN: 1 10 1 0 200 70 1 'v'\r\n"
     "LEFTDOWN: 1 10 1 100 200 20 1 '<'\r\n";
+
+// A file of lattice/output/testdata.
+inline std::string GoldenPath(const std::string& name) {
+  const char* source = std::getenv("SUITE_SOURCE_DIR");
+  return std::string(source ? source : SUITE_SOURCE_DIR_DEFAULT) + "/lattice/output/testdata/" +
+         name;
+}
+
+inline std::string GoldenFile(const std::string& name) {
+  std::ifstream in(GoldenPath(name), std::ios::binary);
+  EXPECT_TRUE(in.good()) << GoldenPath(name);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
 
 inline config::PrinterDefinition ParsedPrinter(const std::string& text) {
   std::vector<std::string> lines;

@@ -1,0 +1,94 @@
+#include "lattice/output/print_command.h"
+
+#include <gtest/gtest.h>
+
+#include "lattice/output/print_test_support.h"
+
+namespace output {
+namespace {
+
+
+class PrintCommand : public ::testing::Test {
+ protected:
+  // Runs Ctrl-F on the keys given; true when they were all used.
+  bool Print(std::string_view keys) {
+    b.keys.PushText(keys);
+    PrintPuzzle(b.editor);
+    return b.keys.Exhausted();
+  }
+
+  testing_support::PrintBench b;
+};
+
+TEST_F(PrintCommand, AnswersChooseTheLayoutAndTheFileGetsThePrintersBytes) {
+  // Printer yes; numbered; no solution, single lines, no title, no
+  // lengths, one per line; the file name.
+  EXPECT_TRUE(Print("JZNNNNJraetsel\r"));
+  EXPECT_EQ(b.files.Content("RAETSEL.RTF"), testing_support::GoldenFile("numbered_one_per_line.golden"));
+  EXPECT_EQ(b.puzzle.messageLines, 0);
+
+  // The printer question comes once; another key than a layout ends it.
+  EXPECT_TRUE(Print("X"));
+  // Coordinate layout with its four questions, and a title: the file's name.
+  EXPECT_TRUE(Print("KNJJJJNJkoord\r"));
+  const std::string coordinate = b.files.Content("KOORD.RTF").value_or("");
+  EXPECT_EQ(coordinate.find("KOORD.RTF\r\n\r\n"), 10u) << coordinate;  // after INIT, FONT, 12CPI
+  EXPECT_NE(coordinate.find("\xc9\xcd"), std::string::npos);     // double lines
+}
+
+TEST_F(PrintCommand, NoToThePrinterQuestionEndsTheCommand) {
+  EXPECT_TRUE(Print("N"));
+  EXPECT_TRUE(b.files.List("*.RTF").empty());
+  EXPECT_TRUE(b.state.printerQuestionAsked);
+}
+
+TEST_F(PrintCommand, SolutionWordThatDoesNotFitIsAskedAgain) {
+  // Arrow layout: a word with a letter the grid lacks, then one that fits.
+  EXPECT_TRUE(Print("JSNNNQQQ\r TOR\rpfeil\r"));
+  EXPECT_NE(b.files.Content("PFEIL.RTF").value_or("").find(" 1     2     3"), std::string::npos);
+  EXPECT_GE(b.Bells(), 1);
+}
+
+TEST_F(PrintCommand, PrinterTimeOutShowsTheWriteError) {
+  b.printerPorts.TimeOutAfter(1, 10);
+  // PRN, the printer-ready key, the key after the error.
+  EXPECT_TRUE(Print("JZNNNNNprn\r  "));
+  EXPECT_EQ(b.printerPorts.Received(1).size(), 10u);
+  EXPECT_EQ(b.Bells(), 3);  // printer ready, the time-out, the write error
+}
+
+TEST_F(PrintCommand, PagePrinterWritesAPdfFile) {
+  b.state.printer =
+      testing_support::ParsedPrinter(editor::testing_support::BuiltDataFile("PDF.PRT"));
+  EXPECT_TRUE(Print("JZNNNNNraetsel.txt\r"));
+  EXPECT_FALSE(b.files.Exists("RAETSEL.RTF"));
+  EXPECT_EQ(b.files.Content("RAETSEL.PDF").value_or("").substr(0, 5), "%PDF-");
+  // To the printer port the job goes as a PDF document too.
+  EXPECT_TRUE(Print("ZNNNNNprn\r "));
+  EXPECT_EQ(b.printerPorts.Received(1).substr(0, 5), "%PDF-");
+}
+
+TEST_F(PrintCommand, BigGridsAndLongCluesPrint) {
+  // 50 x 60 alternating letters and blocks: 1500 numbered cells.
+  b.puzzle.across.clear();
+  b.puzzle.down.clear();
+  for (int y = 1; y <= editor::kGridRows; ++y)
+    for (int x = 1; x <= editor::kGridColumns; ++x)
+      b.puzzle.working.Set(x, y, (x + y) % 2 == 0 ? 'A' : '#');
+  for (int i = 0; i < 1500; ++i) {
+    b.puzzle.across.push_back({"A", std::string(120, 'X')});  // no break point
+    b.puzzle.down.push_back({"A", std::string(120, 'Y')});
+  }
+  b.puzzle.MarkExtentStale();
+  EXPECT_TRUE(Print("JZNNNNNgross\r"));
+  const std::string numbered = b.files.Content("GROSS.RTF").value_or("");
+  EXPECT_NE(numbered.find(" 1500"), std::string::npos);  // numbers go on past 255
+  EXPECT_NE(numbered.find("1500 " + std::string(120, 'Y') + "."), std::string::npos);
+  // Arrow layout: every clue line is cut and said in the box; the waits
+  // end by themselves.
+  EXPECT_TRUE(Print("SNNN\rpfeil\r"));
+  EXPECT_TRUE(b.files.Exists("PFEIL.RTF"));
+}
+
+}  // namespace
+}  // namespace output
