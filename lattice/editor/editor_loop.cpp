@@ -9,6 +9,7 @@
 #include "lattice/editor/edit_commands.h"
 #include "lattice/editor/editor_screen.h"
 #include "lattice/fill/fill_commands.h"
+#include "lattice/fill/grid_check.h"
 #include "lattice/output/grid_files.h"
 #include "lattice/output/print_command.h"
 #include "lattice/words/pattern_search.h"
@@ -275,8 +276,8 @@ int RunCommand(Editor& e, int code, bool* leave) {
     case cmd::kPrint: output::PrintPuzzle(e); break;
     case cmd::kFillWithBlocks: fill::RunAutomaticFill(e, true); break;
     case cmd::kFillWithoutBlocks: fill::RunAutomaticFill(e, false); break;
+    case cmd::kCheck: fill::CheckGrid(e, false); break;
     case cmd::kExtend:
-    case cmd::kCheck:
     case cmd::kBestWord:
       CommandNotThereYet(e);
       break;
