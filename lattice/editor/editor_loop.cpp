@@ -8,6 +8,7 @@
 #include "lattice/editor/definitions.h"
 #include "lattice/editor/edit_commands.h"
 #include "lattice/editor/editor_screen.h"
+#include "lattice/fill/best_word.h"
 #include "lattice/fill/fill_commands.h"
 #include "lattice/fill/grid_check.h"
 #include "lattice/output/grid_files.h"
@@ -277,8 +278,8 @@ int RunCommand(Editor& e, int code, bool* leave) {
     case cmd::kFillWithBlocks: fill::RunAutomaticFill(e, true); break;
     case cmd::kFillWithoutBlocks: fill::RunAutomaticFill(e, false); break;
     case cmd::kCheck: fill::CheckGrid(e, false); break;
+    case cmd::kBestWord: fill::InsertBestWord(e); break;
     case cmd::kExtend:
-    case cmd::kBestWord:
       CommandNotThereYet(e);
       break;
     case cmd::kLeave:
