@@ -131,6 +131,18 @@ TEST_F(PagePrint, PdfOfTheNumberedLayoutReadsBackWithItsTextAndPages) {
   EXPECT_GT(dark, 100u);
 
   o = PrintOptions{};
+  o.layout = Layout::kCoordinate;
+  o.doubleLines = true;
+  o.drawBlocks = true;
+  o.columnLetters = true;
+  const std::vector<std::string> coordinate = PrintToFiles("PDF.PRT", o, "KOORD.PDF");
+  ASSERT_EQ(coordinate.size(), 1u);
+  const std::optional<std::string> lists = Shell("pdftotext -layout " + coordinate[0] + " -");
+  ASSERT_TRUE(lists.has_value());
+  for (const char* expected : {"1 Senke", "D Zeichen f\xc3\xbcr Selen"})
+    EXPECT_NE(lists->find(expected), std::string::npos) << expected << " in\n" << *lists;
+
+  o = PrintOptions{};
   o.layout = Layout::kArrow;
   const std::vector<std::string> arrow = PrintToFiles("PDF.PRT", o, "PFEIL.PDF");
   ASSERT_EQ(arrow.size(), 1u);
