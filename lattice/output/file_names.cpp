@@ -1,6 +1,20 @@
 #include "lattice/output/file_names.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace output {
+namespace {
+
+// Whether the file part of the name has the extension `upper` (in any case).
+bool HasExtension(std::string_view name, std::string_view upper) {
+  const std::size_t baseLength = WithoutFileExtension(name).size();
+  const std::string_view extension = name.substr(baseLength);
+  return std::equal(extension.begin(), extension.end(), upper.begin(), upper.end(),
+                    [](char a, char b) { return std::toupper(static_cast<unsigned char>(a)) == b; });
+}
+
+}  // namespace
 
 std::string WithoutFileExtension(std::string_view name) {
   const std::size_t slash = name.find_last_of("\\/:");
@@ -10,6 +24,8 @@ std::string WithoutFileExtension(std::string_view name) {
 }
 
 std::string SetExtension(std::string_view name, char kind) {
+  if (kind == 'L' && (HasExtension(name, ".IPUZ") || HasExtension(name, ".PUZ")))
+    return std::string(name);
   std::string result = WithoutFileExtension(name);
   switch (kind) {
     case 'D': return result + ".RTD";

@@ -7,7 +7,9 @@
 namespace output {
 
 // D ".RTD", E ".EBR", F ".RTF", L ".RTL", P ".PDF", S ".SVG"; any other
-// kind: no extension.
+// kind: no extension. A grid name (L) keeps the extensions of the exchange
+// formats, ".IPUZ" and ".PUZ" (in any case): the load and save commands
+// read and write those formats then.
 // Everything from the first '.' of the file part (after the last '\', '/'
 // or ':') on is removed first, so "..\GRIDS\X.TXT" keeps its directory.
 std::string SetExtension(std::string_view name, char kind);

@@ -23,6 +23,10 @@ TEST(SetExtension, ReplacesTheExtensionOfTheFilePart) {
       {"./x.rtl", 'D', "./x.RTD"},
       {"A:.HIDDEN", 'L', "A:.RTL"},
       {"DIR.X/", 'L', "DIR.X/.RTL"},
+      {"X.IPUZ", 'L', "X.IPUZ"},
+      {"dir.1/x.puz", 'L', "dir.1/x.puz"},
+      {"X.PUZ", 'D', "X.RTD"},
+      {"X.PUZZLE", 'L', "X.RTL"},
   };
   for (const Case& c : cases) EXPECT_EQ(SetExtension(c.name, c.kind), c.result) << c.name;
 }

@@ -9,6 +9,7 @@
 #include "common/console/prompts.h"
 #include "common/console/text.h"
 #include "lattice/editor/editor_screen.h"
+#include "lattice/interchange/exchange_files.h"
 #include "lattice/output/destination.h"
 #include "lattice/output/file_names.h"
 #include "lattice/output/grid_file_format.h"
@@ -23,12 +24,23 @@ constexpr int kUnscrambling = 64;
 constexpr int kFileNamePrompt = 87;
 constexpr int kWriteError = 98;
 constexpr int kLockQuestion = 159;
+constexpr int kNotReadable = 222;
+constexpr int kSimplified = 223;
+constexpr int kEmptyGrid = 224;
+
+// The edit file as the configuration keeps it: a grid file without its
+// extension, an exchange file (.IPUZ, .PUZ) with it, so that the automatic
+// load at entry opens the file last used.
+std::string EditFileName(std::string_view name) {
+  if (interchange::FormatOfName(name) != interchange::Format::kNone) return std::string(name);
+  return WithoutFileExtension(name);
+}
 
 // The configured edit file follows the grid file last loaded or saved.
 void RememberEditFile(editor::Editor& e) {
   config::Settings& settings = e.app.settings;
-  std::string base = WithoutFileExtension(e.puzzle.fileName);
-  if (base == WithoutFileExtension(settings.editFile)) return;
+  std::string base = EditFileName(e.puzzle.fileName);
+  if (base == EditFileName(settings.editFile)) return;
   base.resize(std::min(base.size(), config::kFileNameCapacity));
   settings.editFile = std::move(base);
   settings.configChanged = true;
@@ -61,6 +73,69 @@ std::unique_ptr<platform::InputFile> OpenGridFile(editor::Editor& e, std::string
   }
 }
 
+// A puzzle loaded from a file with entries is locked on the user's word,
+// or at once with its scramble key.
+void OfferLock(editor::Editor& e, bool anyEntry, bool scrambled, const std::string& key) {
+  editor::EditorState& s = e.puzzle;
+  if (!anyEntry) return;
+  bool lock = scrambled;
+  if (!lock && !s.autoLoad) {
+    editor::ShowBoxMessage(e, kLockQuestion);
+    lock = console::AskYesNo(e.console());
+  }
+  if (lock) {
+    editor::LockPuzzle(s);
+    if (scrambled) s.lockWord = key.substr(0, editor::kLockWordCapacity);
+  }
+}
+
+// The side panel and the configured edit file after a load.
+void ShowLoadedPuzzle(editor::Editor& e) {
+  editor::EditorState& s = e.puzzle;
+  editor::ShowFreeMemory(e);
+  s.MarkExtentStale();
+  editor::UpdateExtent(s);
+  editor::ShowExtent(e);
+  RememberEditFile(e);
+}
+
+// The message box holds `name` followed by message n; a beep and a wait.
+void ShowAfterName(editor::Editor& e, const std::string& name, int n) {
+  console::Console& c = e.console();
+  std::string text = name;
+  if (console::FetchMessage(c, n)) text += c.messageText;
+  editor::ShowBoxText(e, text);
+  console::BeepAndWait(c);
+}
+
+// Message 223 and a wait when the format did not carry everything.
+void ReportSimplifications(editor::Editor& e, const interchange::Simplifications& notes) {
+  if (!notes.Any()) return;
+  editor::ShowBoxMessage(e, kSimplified);
+  console::BeepAndWait(e.console());
+}
+
+// Loads a puzzle of an exchange format: its grid and its clues as entries,
+// as if typed. A file that is refused leaves the puzzle as it was.
+void LoadExchangeFile(editor::Editor& e, platform::InputFile& file, const std::string& name,
+                      interchange::Format format) {
+  editor::EditorState& s = e.puzzle;
+  interchange::ImportedPuzzle p;
+  interchange::Simplifications notes;
+  std::string fault;
+  if (!interchange::ReadExchangeFile(file, format, *s.letters, p, notes, fault)) {
+    ShowAfterName(e, name, kNotReadable);
+    return;
+  }
+  editor::ClearPuzzle(e);
+  interchange::AdoptPuzzle(p, s);
+  s.fileName = name;
+  editor::ShowFileName(e);
+  ReportSimplifications(e, notes);
+  OfferLock(e, !s.across.empty() || !s.down.empty(), false, "");
+  ShowLoadedPuzzle(e);
+}
+
 // Reads the definitions file beside the grid just loaded; false when there
 // is none. A scramble key unscrambles the grid and locks the puzzle.
 bool LoadDefinitions(editor::Editor& e) {
@@ -81,17 +156,7 @@ bool LoadDefinitions(editor::Editor& e) {
   s.across = std::move(d.across);
   s.down = std::move(d.down);
   editor::OrderEntriesAndReport(e);
-  if (anyEntry) {
-    bool lock = d.scrambled;
-    if (!lock && !s.autoLoad) {
-      editor::ShowBoxMessage(e, kLockQuestion);
-      lock = console::AskYesNo(c);
-    }
-    if (lock) {
-      editor::LockPuzzle(s);
-      if (d.scrambled) s.lockWord = d.key.substr(0, editor::kLockWordCapacity);
-    }
-  }
+  OfferLock(e, anyEntry, d.scrambled, d.key);
   return true;
 }
 
@@ -127,6 +192,14 @@ void LoadPuzzle(editor::Editor& e) {
     editor::RedrawGrid(e);
     return;
   }
+  if (const interchange::Format format = interchange::FormatOfName(name);
+      format != interchange::Format::kNone) {
+    LoadExchangeFile(e, *file, name, format);
+    file->Close();
+    editor::RedrawGrid(e);
+    editor::CloseMessageBox(e);
+    return;
+  }
   editor::ClearPuzzle(e);
   s.fileName = name;
   editor::ShowFileName(e);
@@ -134,11 +207,7 @@ void LoadPuzzle(editor::Editor& e) {
   file->Close();
 
   if (LoadDefinitions(e)) {
-    editor::ShowFreeMemory(e);
-    s.MarkExtentStale();
-    editor::UpdateExtent(s);
-    editor::ShowExtent(e);
-    RememberEditFile(e);
+    ShowLoadedPuzzle(e);
   } else {
     console::Console& c = e.console();
     std::string text = SetExtension(s.fileName, 'D');
@@ -153,6 +222,42 @@ void LoadPuzzle(editor::Editor& e) {
   editor::CloseMessageBox(e);
 }
 
+namespace {
+
+// Writes the puzzle in an exchange format to the channel opened on `name`.
+void SaveExchangeFile(editor::Editor& e, OutputChannel& out, const std::string& name,
+                      interchange::Format format) {
+  editor::EditorState& s = e.puzzle;
+  console::Console& c = e.console();
+  if (!s.locked) editor::OrderEntriesAndReport(e);
+  std::string bytes;
+  std::string fault;
+  interchange::Simplifications notes;
+  const interchange::PuzzleInfo info{interchange::TitleOfName(name), ""};
+  if (!interchange::ExchangeFileBytes(format, s, info, bytes, notes, fault)) {
+    out.DiscardOutput();
+    editor::ShowBoxMessage(e, kEmptyGrid);
+    console::BeepAndWait(c);
+  } else {
+    out.OutText(bytes);
+    if (out.CloseOutput()) {
+      s.modified = false;
+      if (!s.locked) {
+        s.fileName = name;
+        editor::ShowFileName(e);
+        RememberEditFile(e);
+      }
+      ReportSimplifications(e, notes);
+    } else {
+      editor::ShowBoxMessage(e, kWriteError);
+      console::BeepAndWait(c);
+    }
+  }
+  editor::CloseMessageBox(e);
+}
+
+}  // namespace
+
 void SavePuzzle(editor::Editor& e) {
   editor::EditorState& s = e.puzzle;
   console::Console& c = e.console();
@@ -160,6 +265,11 @@ void SavePuzzle(editor::Editor& e) {
   const std::string name =
       ChooseDestination(e, grid, 'L', kFileNamePrompt, s.locked ? "" : s.fileName);
   if (name.empty()) return;
+  if (const interchange::Format format = interchange::FormatOfName(name);
+      format != interchange::Format::kNone) {
+    SaveExchangeFile(e, grid, name, format);
+    return;
+  }
   const std::string key =
       !s.locked && e.app.settings.offerScramble ? AskScrambleKey(e) : std::string();
 

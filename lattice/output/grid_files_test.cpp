@@ -348,5 +348,80 @@ TEST_F(GridFileCommands, TallGridFillsFiftyRowsOfSixty) {
   EXPECT_EQ(puzzle.usedColumns, 60);
 }
 
+TEST_F(GridFileCommands, ExchangeFormatsAreSavedAndLoadedByTheirExtension) {
+  struct Case {
+    std::string typed, name, loadedRows;
+    int bells;  // .puz writes the blank cells as blocks: message 223
+  } cases[] = {
+      {"raetsel.ipuz", "RAETSEL.IPUZ", "KATZE/I   R/NEST#/", 0},
+      {"raetsel.puz", "RAETSEL.PUZ", "KATZE/I###R/NEST#/", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    editor::ClearGrid(puzzle);
+    MakePuzzle();
+    puzzle.fileName.clear();
+    b.state.settings.offerScramble = true;  // not offered for these formats
+    const int bells = b.Bells();
+    Keys(c.typed + "\r");
+    if (c.bells > 0) LetWaitRunOut();
+    SavePuzzle(b.editor);
+    EXPECT_EQ(b.Bells() - bells, c.bells);
+    EXPECT_TRUE(b.files.Exists(c.name));
+    EXPECT_FALSE(b.files.Exists("RAETSEL.RTD"));
+    EXPECT_EQ(puzzle.fileName, c.name);
+    EXPECT_EQ(b.state.settings.editFile, c.name);
+    EXPECT_FALSE(puzzle.modified);
+
+    editor::ClearGrid(puzzle);
+    Keys(std::string(20, '\b') + c.typed + "\rN");
+    LoadPuzzle(b.editor);
+    std::string rows;
+    for (int y = 1; y <= 3; ++y) rows += b.Cells(y, 1, 5) + "/";
+    EXPECT_EQ(rows, c.loadedRows);
+    EXPECT_EQ(puzzle.fileName, c.name);
+    EXPECT_FALSE(puzzle.locked);
+    EXPECT_FALSE(puzzle.modified);
+    ASSERT_EQ(puzzle.across.size(), 2u);
+    EXPECT_EQ(puzzle.across[1].definition, "Vogelheim");
+    ASSERT_EQ(puzzle.down.size(), 2u);
+    EXPECT_EQ(puzzle.down[0].word, "KIN");
+    EXPECT_EQ(puzzle.usedRows, 3);
+    EXPECT_TRUE(b.keys.Exhausted());
+  }
+  // The configured edit file keeps its extension and loads at entry.
+  editor::ClearGrid(puzzle);
+  puzzle.autoLoad = true;
+  LoadPuzzle(b.editor);
+  EXPECT_EQ(puzzle.fileName, "RAETSEL.PUZ");
+  EXPECT_EQ(puzzle.across.size(), 2u);
+}
+
+TEST_F(GridFileCommands, RefusedExchangeFileLeavesThePuzzle) {
+  MakePuzzle();
+  puzzle.modified = false;
+  puzzle.fileName = "ALT.RTL";
+  b.files.AddFile("KAPUTT.PUZ", std::string("ACROSS&DOWN\0", 12));
+  Keys(std::string(20, '\b') + "kaputt.puz\r");
+  LetWaitRunOut();
+  LoadPuzzle(b.editor);
+  EXPECT_EQ(b.Bells(), 1);
+  EXPECT_EQ(puzzle.fileName, "ALT.RTL");
+  EXPECT_EQ(puzzle.working.At(1, 1), 'K');
+  EXPECT_EQ(puzzle.across.size(), 2u);
+  EXPECT_EQ(b.Cells(1, 1, 5), "KATZE");
+  EXPECT_EQ(puzzle.messageLines, 0);
+  EXPECT_TRUE(b.keys.Exhausted());
+}
+
+TEST_F(GridFileCommands, EmptyGridIsNotSavedAsExchangeFile) {
+  Keys("leer.ipuz\r");
+  LetWaitRunOut();
+  SavePuzzle(b.editor);
+  EXPECT_EQ(b.Bells(), 1);
+  EXPECT_FALSE(b.files.Exists("LEER.IPUZ"));
+  EXPECT_EQ(puzzle.fileName, "");
+}
+
 }  // namespace
 }  // namespace output

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# lattice-convert as a process: a clued puzzle through .puz and .ipuz and
+# back byte for byte, the .puz header as other programs read it, and the
+# refusals with exit status 2 and one line naming the file.
+source "$(dirname "$0")/lib.sh"
+
+cd "$work"
+run_convert() {  # run_convert ARGS...; sets out and code
+  set +e
+  out=$("$bin/lattice-convert" "$@" 2>&1)
+  code=$?
+  set -e
+}
+
+printf 'BAT#\r\nA#OX\r\nGOAD\r\n' > P.RTL
+printf -- '-\r\nBAT=Bat\r\nOX=Beast\r\nGOAD=Spur \x84\r\n|\r\nBAG=Sack\r\nTOA=Tree\r\nXD=Laugh\r\n' > P.RTD
+
+for format in puz ipuz; do
+  run_convert P.RTL "P.$format"
+  expect_eq "RTL to $format" 0 "$code"
+  expect_eq "RTL to $format says nothing" "" "$out"
+  run_convert "P.$format" "BACK_$format.RTL"
+  expect_eq "$format to RTL" 0 "$code"
+  expect_eq "$format grid byte for byte" "$(od -c P.RTL)" "$(od -c "BACK_$format.RTL")"
+  expect_eq "$format definitions byte for byte" "$(od -c P.RTD)" "$(od -c "BACK_$format.RTD")"
+done
+
+# The .puz header: magic, 4 x 3 cells, 6 clues; the clues in number order.
+expect_eq "puz magic" "ACROSS&DOWN" "$(dd if=P.puz bs=1 skip=2 count=11 2>/dev/null)"
+expect_eq "puz size and clue count" "4 3 6 0" "$(od -An -tu1 -j44 -N4 P.puz | xargs)"
+expect_contains "puz clues in order" "Bat" "$(tr '\0' '\n' < P.puz)"
+expect_eq "puz solution" "BAT.A.OXGOAD" "$(dd if=P.puz bs=1 skip=52 count=12 2>/dev/null)"
+expect_contains "ipuz crossword kind" '"http://ipuz.org/crossword#1"' "$(cat P.ipuz)"
+expect_contains "ipuz clue in UTF-8" 'Spur ä' "$(cat P.ipuz)"
+
+# Refusals: exit 2, one line naming the file, nothing written.
+printf 'ACROSS&DOWN' > SHORT.puz
+cp P.puz BADSUM.puz
+printf '\x00' | dd of=BADSUM.puz bs=1 seek=0 conv=notrunc 2>/dev/null
+printf '[1, 2]' > ARRAY.ipuz
+printf '{"kind": ["http://ipuz.org/crossword#1"], "title": "\xff"}' > LATIN1.ipuz
+for bad in "SHORT.puz:truncated" "BADSUM.puz:wrong file checksum" "ARRAY.ipuz:the JSON text is not an object" \
+            "LATIN1.ipuz:not UTF-8" "MISSING.RTL:cannot be opened" "P.doc:unknown kind"; do
+  name=${bad%%:*}
+  run_convert "$name" OUT.RTL
+  expect_eq "$name refused" 2 "$code"
+  expect_eq "$name one line" 1 "$(printf '%s\n' "$out" | wc -l)"
+  expect_contains "$name named with its fault" "$name: ${bad#*:}" "$out"
+done
+expect_eq "nothing written" "" "$(ls OUT.* 2>/dev/null || true)"
+run_convert P.RTL
+expect_eq "missing OUT" 2 "$code"
+run_convert --help
+expect_eq "help" 0 "$code"
+
+finish
