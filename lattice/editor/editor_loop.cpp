@@ -9,6 +9,7 @@
 #include "lattice/editor/edit_commands.h"
 #include "lattice/editor/editor_screen.h"
 #include "lattice/fill/best_word.h"
+#include "lattice/fill/complete_fill_command.h"
 #include "lattice/fill/fill_commands.h"
 #include "lattice/fill/grid_check.h"
 #include "lattice/output/grid_files.h"
@@ -58,6 +59,8 @@ constexpr int kWideView = 25;
 constexpr int kInsertOrDelete = 26;
 constexpr int kLeave = 27;
 constexpr int kFirstCharacter = 32;
+// F2, outside the range of typed characters.
+constexpr int kCompleteFill = 0x100 + platform::scan::F2;
 constexpr int kNothing = '?';
 }  // namespace cmd
 
@@ -69,19 +72,21 @@ bool IsOneOf(int code, std::initializer_list<int> codes) {
 bool RefusedWhileLocked(int code) {
   return IsOneOf(code, {cmd::kReplaceCharacter, cmd::kDefinitions, cmd::kPrint, cmd::kTranspose,
                         cmd::kExtend, cmd::kCheck, cmd::kCopyBlock, cmd::kDefinedWords,
-                        cmd::kBestWord, cmd::kFillWithoutBlocks, cmd::kInsertOrDelete});
+                        cmd::kBestWord, cmd::kFillWithoutBlocks, cmd::kInsertOrDelete,
+                        cmd::kCompleteFill});
 }
 
 // The fill and check commands, which show the puzzle size while they run.
 bool MarksPuzzleSize(int code) {
   return IsOneOf(code, {cmd::kExtend, cmd::kCheck, cmd::kFillWithBlocks, cmd::kBestWord,
-                        cmd::kFillWithoutBlocks});
+                        cmd::kFillWithoutBlocks, cmd::kCompleteFill});
 }
 
 bool MayChangeGrid(int code) {
   return IsOneOf(code, {cmd::kReplaceCharacter, cmd::kImportText, cmd::kSolution, cmd::kTranspose,
                         cmd::kExtend, cmd::kFillWithBlocks, cmd::kNewGrid, cmd::kCopyBlock,
-                        cmd::kBestWord, cmd::kFillWithoutBlocks, cmd::kInsertOrDelete});
+                        cmd::kBestWord, cmd::kFillWithoutBlocks, cmd::kInsertOrDelete,
+                        cmd::kCompleteFill});
 }
 
 // Commands after which the whole screen is drawn again.
@@ -278,6 +283,7 @@ int RunCommand(Editor& e, int code, bool* leave) {
     case cmd::kFillWithBlocks: fill::RunAutomaticFill(e, true); break;
     case cmd::kFillWithoutBlocks: fill::RunAutomaticFill(e, false); break;
     case cmd::kCheck: fill::CheckGrid(e, false); break;
+    case cmd::kCompleteFill: fill::RunCompleteFillCommand(e); break;
     case cmd::kBestWord: fill::InsertBestWord(e); break;
     case cmd::kExtend:
       CommandNotThereYet(e);
@@ -334,6 +340,10 @@ void EditorLoop(Editor& e) {
     if (!puzzle.autoLoad) {
       code = console::ReadCommandKey(c, false);
       extended = c.extended;
+    }
+    if (extended && code == platform::scan::F2) {
+      code = cmd::kCompleteFill;
+      extended = false;
     }
     if (extended) {
       code = CursorKey(e, static_cast<unsigned char>(code));

@@ -16,10 +16,10 @@ namespace fill {
 
 // Messages of the complete fill.
 namespace msg {
-constexpr int kCompleteSlotsLabel = 222;
-constexpr int kCompleteBacktracksLabel = 223;
-constexpr int kCompleteSecondsLabel = 224;
-constexpr int kNoFillExists = 225;
+constexpr int kCompleteSlotsLabel = 227;
+constexpr int kCompleteBacktracksLabel = 228;
+constexpr int kCompleteSecondsLabel = 229;
+constexpr int kNoFillExists = 230;
 }  // namespace msg
 
 enum class CompleteOutcome {

@@ -178,9 +178,9 @@ TEST(CompleteFill, AbortFromTheDisplayLeavesTheWordsHeldSoFar) {
   for (const std::string& row : b.Rows())
     for (char ch : row) letters += ch != ' ';
   EXPECT_GE(letters, 9);
-  EXPECT_EQ(display.status[20], "<222>" + std::to_string(r.filled) + "/10");
-  EXPECT_EQ(display.status[21], "<223>" + std::to_string(r.backtracks));
-  EXPECT_EQ(display.status[22], "<224>0.0");
+  EXPECT_EQ(display.status[20], "<227>" + std::to_string(r.filled) + "/10");
+  EXPECT_EQ(display.status[21], "<228>" + std::to_string(r.backtracks));
+  EXPECT_EQ(display.status[22], "<229>0.0");
 }
 
 TEST(CompleteFill, NoSlotIsNothingToDo) {

@@ -1,0 +1,89 @@
+#include "lattice/fill/complete_fill_command.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "lattice/editor/editor_loop.h"
+#include "lattice/editor/editor_test_support.h"
+#include "platform/keyboard.h"
+
+namespace fill {
+namespace {
+
+// The 4 x 4 ring of four slots around a block square: its corners are the
+// first and last letters of the words.
+struct RingBench : editor::testing_support::EditorBench {
+  explicit RingBench(std::initializer_list<std::string_view> words) {
+    words::WordList& list = state.wordList;
+    list.BeginEdit();
+    for (std::string_view w : words) list.AddWord(w, false, 2, 40, state.letters);
+    list.EndEdit(state.letters);
+    list.rows = list.columns = 4;
+    Type(1, 2, {" ++ ", " ++ "});
+    keys.SetBeforeRead([this] { shown.push_back(console.messageText); });
+  }
+  std::string Row(int y) const { return Cells(y, 1, 4); }
+  std::vector<std::string> shown;  // the message text at each key read
+};
+
+TEST(CompleteFillCommand, FillsThePatternAndClearsTheStatusLines) {
+  RingBench b({"ABCD", "AXYD", "DEFG", "DKLG"});
+  RunCompleteFillCommand(b.editor);
+  EXPECT_EQ(b.puzzle.working.At(1, 1), 'A');
+  EXPECT_EQ(b.puzzle.working.At(4, 4), 'G');
+  EXPECT_EQ(b.puzzle.working.At(2, 2), '+');
+  EXPECT_TRUE(b.puzzle.modified);
+  EXPECT_TRUE(b.shown.empty()) << "no question after a fill";
+  for (int line = 20; line <= 22; ++line) EXPECT_EQ(b.Panel(line), "") << line;
+}
+
+TEST(CompleteFillCommand, SaysWhenNoFillExistsAndKeepsTheGrid) {
+  RingBench b({"ABCD", "DEFG"});
+  const editor::Grid before = b.puzzle.working;
+  const int bells = b.Bells();
+  b.keys.PushText(" ");
+  RunCompleteFillCommand(b.editor);
+  ASSERT_EQ(b.shown.size(), 1u);
+  EXPECT_EQ(b.shown[0], b.Message(230));
+  EXPECT_GT(b.Bells(), bells);
+  EXPECT_EQ(b.puzzle.working, before);
+  EXPECT_FALSE(b.puzzle.modified);
+}
+
+TEST(CompleteFillCommand, AStoppedFillOffersTheGridItReachedOrTheOneBefore) {
+  for (const bool keep : {true, false}) {
+    RingBench b({"ABCD", "AXYD", "DEFG", "DKLG"});
+    b.Type(1, 1, {"A"});
+    b.keys.PushText(keep ? "J" : "N");
+    CompleteFillOptions tooLittleMemory;
+    tooLittleMemory.memoryBudgetBytes = 1;
+    RunCompleteFillCommand(b.editor, tooLittleMemory);
+    ASSERT_EQ(b.shown.size(), 1u);
+    EXPECT_EQ(b.shown[0], b.Message(194));
+    EXPECT_EQ(b.puzzle.modified, keep);
+    EXPECT_EQ(b.Row(1), "A   ");
+  }
+}
+
+TEST(CompleteFillCommand, F2InTheEditorFillsAndALockedPuzzleRefusesIt) {
+  for (const bool locked : {false, true}) {
+    RingBench b({"ABCD", "AXYD", "DEFG", "DKLG"});
+    b.puzzle.locked = locked;
+    b.keys.PushExtended(platform::scan::F2);
+    if (locked) b.keys.PushText(" ");
+    b.keys.PushKey(27);
+    if (!locked) b.keys.PushText("J");
+    editor::EditorLoop(b.editor);
+    EXPECT_TRUE(b.keys.Exhausted());
+    EXPECT_EQ(b.puzzle.working.At(4, 4) == 'G', !locked);
+    const bool refused =
+        std::find(b.shown.begin(), b.shown.end(), b.Message(165)) != b.shown.end();
+    EXPECT_EQ(refused, locked);
+  }
+}
+
+}  // namespace
+}  // namespace fill
