@@ -1,6 +1,11 @@
 #include "lattice/output/print_command.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
 
 #include "lattice/output/print_test_support.h"
 
@@ -55,6 +60,21 @@ TEST_F(PrintCommand, PrinterTimeOutShowsTheWriteError) {
   EXPECT_TRUE(Print("JZNNNNNprn\r  "));
   EXPECT_EQ(b.printerPorts.Received(1).size(), 10u);
   EXPECT_EQ(b.Bells(), 3);  // printer ready, the time-out, the write error
+}
+
+TEST_F(PrintCommand, PortMappedToAFileGetsTheJob) {
+  char pattern[] = "/tmp/lattice_port_XXXXXX";
+  ASSERT_NE(::mkdtemp(pattern), nullptr);
+  const std::string file = std::string(pattern) + "/LPT1.PRN";
+  platform::DevicePrinterPorts ports({file, "", "", ""});
+  b.state.printerPorts = &ports;
+  EXPECT_TRUE(Print("JZNNNNJprn\r "));
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  EXPECT_EQ(bytes.str(), testing_support::GoldenFile("numbered_one_per_line.golden"));
+  std::remove(file.c_str());
+  ::rmdir(pattern);
 }
 
 TEST_F(PrintCommand, PagePrinterWritesAPdfFile) {
