@@ -5,6 +5,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/cp437.h"
@@ -28,6 +29,8 @@ constexpr double kDoubleRuleGap = 1.0;
 constexpr double kArrowLength = 3.5;
 constexpr std::size_t kLongestCommand = 200;
 constexpr int kTabStop = 8;
+// Numbers of a command beyond this are refused with their command.
+constexpr double kLargestNumber = 100000;
 
 constexpr unsigned char kEsc = 27;
 
@@ -175,7 +178,9 @@ class StreamReader {
       std::string number(body.substr(0, comma));
       char* stop = nullptr;
       const double value = std::strtod(number.c_str(), &stop);
-      if (number.empty() || *stop != '\0') return;
+      if (number.empty() || *stop != '\0' || !std::isfinite(value) ||
+          std::fabs(value) > kLargestNumber)
+        return;
       n.push_back(value);
       body.remove_prefix(comma == std::string_view::npos ? body.size() : comma + 1);
     }
@@ -207,7 +212,7 @@ class StreamReader {
         if (n.size() == 3) {
           PageMark mark{PageMark::Kind::kArrowHead, {x_ + n[0] * cw, y_ + n[1] * lh},
                         kArrowLength};
-          mark.direction = static_cast<int>(n[2]) & 3;
+          mark.direction = static_cast<int>(std::clamp(n[2], 0.0, 3.0));
           Add(std::move(mark));
         }
         break;

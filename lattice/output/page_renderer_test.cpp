@@ -72,10 +72,11 @@ class PagePrint : public ::testing::Test {
 
 TEST(PageStream, FormFeedsLineFeedsAndCommands) {
   // Two pages: the final form feed leaves no empty third page.
-  std::vector<Page> pages = ReadPageStream("AB\r\nC\x0c\x1bp20;D\x1bq;\x1bzE\x0c");
+  std::vector<Page> pages =
+      ReadPageStream("AB\r\nC\x0c\x1bp20;D\x1bq;E\x1b" "a1,1,nan;\x1bv1e300;\x1bz\x0c");
   ASSERT_EQ(pages.size(), 2u);
   EXPECT_EQ(pages[0].text, "AB\nC");
-  EXPECT_EQ(pages[1].text, "DE");  // a broken command is skipped as far as its letter
+  EXPECT_EQ(pages[1].text, "DE");  // unknown and broken commands are skipped
   ASSERT_EQ(pages[1].marks.size(), 2u);
   EXPECT_DOUBLE_EQ(pages[1].marks[0].size, 6);  // 20 cpi
   EXPECT_DOUBLE_EQ(pages[1].marks[1].points[0], 3.6);
