@@ -4,7 +4,7 @@ set -euo pipefail
 # clang and its runtimes build the libFuzzer targets (tests/fuzz). cairo and
 # the DejaVu fonts draw the PDF and SVG pages; poppler-utils and xmllint
 # read them back in the tests. nlohmann-json reads and writes the .ipuz files.
-packages=(g++ cmake make pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux locales
+packages=(g++ cmake make pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux locales ccache
           clang libclang-rt-dev
           libcairo2-dev fonts-dejavu-core poppler-utils libxml2-utils
           nlohmann-json3-dev)
