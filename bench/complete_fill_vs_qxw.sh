@@ -10,8 +10,10 @@
 # A run succeeds when it writes a complete fill within LIMIT seconds; every
 # fill is checked word by word against the list. Prints one table row per
 # pattern and list: fills, proofs that none exists, median and 90th
-# percentile time (a run without an answer counts LIMIT), median peak
-# memory.
+# percentile of the processor time (user + system) and of the elapsed time
+# (a run without an answer counts LIMIT for both), median peak memory. On a
+# shared machine the processor time is the figure to compare; the elapsed
+# time grows with the load.
 #
 #   nice -n 19 bench/complete_fill_vs_qxw.sh [build directory] [SEEDS] [LIMIT]
 #
@@ -49,7 +51,7 @@ check_fill() {
   local list=$1
   shift
   printf '%s\n' "$@" | awk -v list="$list" '
-    BEGIN { while ((getline w < list) > 0) ok[w] = 1 }
+    BEGIN { while ((getline word < list) > 0) ok[word] = 1 }
     { row[NR] = $0; if (length($0) > w) w = length($0) }
     END {
       for (y = 1; y <= NR; y++) { s = row[y] "+"; run = ""
@@ -61,17 +63,20 @@ check_fill() {
       exit bad > 0 }'
 }
 
-# timed COMMAND...: runs it under the limit; sets status, seconds, kbytes.
+# timed COMMAND...: runs it under the limit; sets status, seconds (elapsed),
+# cpu (user + system) and kbytes.
 timed() {
   set +e
-  /usr/bin/time -f "%e %M" -o time.out timeout "$limit" "$@" > run.out 2> run.err
+  /usr/bin/time -f "%e %U %S %M" -o time.out timeout "$limit" "$@" > run.out 2> run.err
   status=$?
   set -e
-  read -r seconds kbytes < <(tail -1 time.out)
+  local user system
+  read -r seconds user system kbytes < <(tail -1 time.out)
+  cpu=$(awk -v u="$user" -v s="$system" 'BEGIN { printf "%.2f", u + s }')
 }
 
-printf '| Pattern | List | Words | Engine | Filled | None | Median s | p90 s | Memory MB |\n'
-printf '|---|---|---:|---|---:|---:|---:|---:|---:|\n'
+printf '| Pattern | List | Words | Engine | Filled | None | CPU median s | CPU p90 s | Elapsed median s | Elapsed p90 s | Memory MB |\n'
+printf '|---|---|---:|---|---:|---:|---:|---:|---:|---:|---:|\n'
 for pattern in US11 US13 US15 EU11 EU13 EU15; do
   grid=$root/bench/patterns/$pattern.RTL
   size=${pattern#??}
@@ -81,6 +86,7 @@ for pattern in US11 US13 US15 EU11 EU13 EU15; do
     for engine in complete qxw; do
       filled=0 none=0
       : > times
+      : > cpus
       : > memory
       for seed in $(seq 1 "$seeds"); do
         if [ "$engine" = complete ]; then
@@ -89,7 +95,7 @@ for pattern in US11 US13 US15 EU11 EU13 EU15; do
           mapfile -t rows < <(tr -d '\r' < out.RTL 2>/dev/null)
           if [ "$status" -eq 0 ] && check_fill "words.$list" "${rows[@]}"; then filled=$((filled + 1))
           elif grep -q "no fill exists" run.out; then none=$((none + 1))
-          else seconds=$limit; fi
+          else seconds=$limit cpu=$limit; fi
         else
           timed "$qxw" -b -d "words.$list" deck.qxd
           # The words of the slots in deck order, written back into the grid.
@@ -110,13 +116,15 @@ for pattern in US11 US13 US15 EU11 EU13 EU15; do
           if [ "$status" -eq 0 ] && grep -q '^W0 ' run.out && check_fill "words.$list" "${rows[@]}"; then
             filled=$((filled + 1))
           elif [ "$status" -eq 4 ]; then none=$((none + 1))
-          else seconds=$limit; fi
+          else seconds=$limit cpu=$limit; fi
         fi
         echo "$seconds" >> times
+        echo "$cpu" >> cpus
         echo "$kbytes" >> memory
       done
-      printf '| %s | %s | %s | %s | %s/%s | %s | %s | %s | %s |\n' "$pattern" "$list" \
+      printf '| %s | %s | %s | %s | %s/%s | %s | %s | %s | %s | %s | %s |\n' "$pattern" "$list" \
         "$(wc -l < "words.$list")" "$engine" "$filled" "$seeds" "$none" \
+        "$(percentile 50 cpus)" "$(percentile 90 cpus)" \
         "$(percentile 50 times)" "$(percentile 90 times)" "$(( $(percentile 50 memory) / 1024 ))"
     done
   done

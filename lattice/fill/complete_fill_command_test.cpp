@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "lattice/editor/editor_loop.h"
-#include "lattice/editor/editor_test_support.h"
+#include "lattice/fill/fill_command_test_support.h"
 #include "platform/keyboard.h"
 
 namespace fill {
@@ -15,18 +15,10 @@ namespace {
 
 // The 4 x 4 ring of four slots around a block square: its corners are the
 // first and last letters of the words.
-struct RingBench : editor::testing_support::EditorBench {
-  explicit RingBench(std::initializer_list<std::string_view> words) {
-    words::WordList& list = state.wordList;
-    list.BeginEdit();
-    for (std::string_view w : words) list.AddWord(w, false, 2, 40, state.letters);
-    list.EndEdit(state.letters);
-    list.rows = list.columns = 4;
+struct RingBench : testing_support::CommandBench {
+  explicit RingBench(std::initializer_list<std::string_view> words) : CommandBench(words, 4) {
     Type(1, 2, {" ++ ", " ++ "});
-    keys.SetBeforeRead([this] { shown.push_back(console.messageText); });
   }
-  std::string Row(int y) const { return Cells(y, 1, 4); }
-  std::vector<std::string> shown;  // the message text at each key read
 };
 
 TEST(CompleteFillCommand, FillsThePatternAndClearsTheStatusLines) {
@@ -64,7 +56,7 @@ TEST(CompleteFillCommand, AStoppedFillOffersTheGridItReachedOrTheOneBefore) {
     ASSERT_EQ(b.shown.size(), 1u);
     EXPECT_EQ(b.shown[0], b.Message(194));
     EXPECT_EQ(b.puzzle.modified, keep);
-    EXPECT_EQ(b.Row(1), "A   ");
+    EXPECT_EQ(b.Row(1, 4), "A   ");
   }
 }
 

@@ -69,8 +69,6 @@ SlotPattern ExtractSlots(const editor::Grid& grid, const config::LetterTable& le
     if (a >= 0 && d >= 0) {
       p.slots[static_cast<std::size_t>(a)].crossings.push_back({ap, d, dp});
       p.slots[static_cast<std::size_t>(d)].crossings.push_back({dp, a, ap});
-    } else if (a < 0 && d < 0 && p.fixed[c] == 0) {
-      ++p.isolatedBlanks;
     }
   }
   return p;

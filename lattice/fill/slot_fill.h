@@ -37,8 +37,6 @@ struct SlotPattern {
   std::vector<int> cellX, cellY;       // of each white cell
   std::vector<unsigned char> fixed;    // the letter of each cell, 0 when blank
   std::vector<Slot> slots;
-  // Blank cells that belong to no slot: no word can ever fill them.
-  int isolatedBlanks = 0;
 
   int CellCount() const { return static_cast<int>(cellX.size()); }
   // True when every cell of the slot holds a letter already.

@@ -31,7 +31,6 @@ TEST(SlotExtraction, RunsOfTwoOrMoreWhiteCellsInsideThePuzzleSize) {
   EXPECT_EQ(Describe(p), (std::vector<std::string>{"1,1,A,2", "1,2,A,2", "2,3,A,3", "1,4,A,4",
                                                    "1,1,D,2", "2,1,D,4", "3,3,D,2", "4,1,D,4"}));
   EXPECT_EQ(p.CellCount(), 13);
-  EXPECT_EQ(p.isolatedBlanks, 0);
   // Fixed letters are kept per cell; the first slot is complete.
   EXPECT_TRUE(p.Complete(p.slots[0]));
   EXPECT_FALSE(p.Complete(p.slots[5]));
@@ -44,12 +43,12 @@ TEST(SlotExtraction, RunsOfTwoOrMoreWhiteCellsInsideThePuzzleSize) {
   EXPECT_EQ(row4.crossings[0].otherPosition, 3);
 }
 
-TEST(SlotExtraction, IsolatedBlankAndNoSlot) {
+TEST(SlotExtraction, AWhiteCellBetweenBlocksIsNoSlot) {
   FillBench b({"AB"}, 4, 4);
   b.SetGrid({"+++", "+ +", "+++"});
   const SlotPattern p = ExtractSlots(b.grid, b.letters, 3, 3);
   EXPECT_TRUE(p.slots.empty());
-  EXPECT_EQ(p.isolatedBlanks, 1);
+  EXPECT_EQ(p.CellCount(), 1);
 }
 
 TEST(CandidateIndex, WordsOfTheSlotLengthsByPositionAndLetter) {
