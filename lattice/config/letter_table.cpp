@@ -171,4 +171,13 @@ int LoadLetterTable(console::Console& c, platform::FileSystem& fs,
   return 0;
 }
 
+LetterTable CapitalLetterTable() {
+  LetterTable t;
+  t.allowed = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  t.upcaseIn = "abcdefghijklmnopqrstuvwxyz";
+  t.upcaseOut = t.allowed;
+  t.Derive();
+  return t;
+}
+
 }  // namespace config

@@ -104,6 +104,10 @@ void ParseLetterTable(const std::vector<std::string>& lines, LetterTable& table,
 
 std::string LetterTableFileName(std::string_view configDirectory, std::string_view letterConvert);
 
+// The letters A..Z of the shipped tables, small letters read as capitals:
+// for the command-line tools, which run without a configuration.
+LetterTable CapitalLetterTable();
+
 // Loads the table named `letterConvert`. errorFlag becomes 0, or the open
 // error (the values then stay empty), or gets the bits above and the close
 // error added (ORed). A missing file is reported (name and " ???"); in

@@ -5,13 +5,6 @@
 namespace editor {
 namespace {
 
-config::LetterTable UpperCaseLetters() {
-  config::LetterTable t;
-  t.allowed = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-  t.Derive();
-  return t;
-}
-
 class CellNumbersTest : public ::testing::Test {
  protected:
   void Put(std::initializer_list<std::string_view> lines) {
@@ -32,7 +25,7 @@ class CellNumbersTest : public ::testing::Test {
     }
     return text;
   }
-  config::LetterTable letters = UpperCaseLetters();
+  config::LetterTable letters = config::CapitalLetterTable();
   EditorState s{letters};
 };
 

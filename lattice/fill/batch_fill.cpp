@@ -132,16 +132,6 @@ std::string ParseArguments(const std::vector<std::string>& args, Options& o, boo
   return {};
 }
 
-// The letters of the shipped word lists.
-config::LetterTable PlainLetters() {
-  config::LetterTable t;
-  t.allowed = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-  t.upcaseIn = "abcdefghijklmnopqrstuvwxyz";
-  t.upcaseOut = t.allowed;
-  t.Derive();
-  return t;
-}
-
 // Nothing on a screen; stops the run when its time is up.
 class BatchDisplay : public FillDisplay {
  public:
@@ -262,7 +252,7 @@ int RunBatchFill(const std::vector<std::string>& args, platform::FileSystem& fil
   }
   const std::uint64_t start = clock.NowMilliseconds();
 
-  const config::LetterTable letters = PlainLetters();
+  const config::LetterTable letters = config::CapitalLetterTable();
   words::WordList list;
   int openError = 0;
   {

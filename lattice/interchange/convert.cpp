@@ -32,16 +32,6 @@ Kind KindOfName(std::string_view name) {
   return extension == ".RTL" || extension == ".RTD" ? Kind::kGridFile : Kind::kUnknown;
 }
 
-// The letters of the shipped letter tables.
-config::LetterTable PlainLetters() {
-  config::LetterTable t;
-  t.allowed = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-  t.upcaseIn = "abcdefghijklmnopqrstuvwxyz";
-  t.upcaseOut = t.allowed;
-  t.Derive();
-  return t;
-}
-
 struct Failure {
   std::string name;
   std::string fault;
@@ -111,7 +101,7 @@ int RunConvert(const std::vector<std::string>& args, platform::FileSystem& files
       return 2;
     }
 
-  const config::LetterTable letters = PlainLetters();
+  const config::LetterTable letters = config::CapitalLetterTable();
   editor::EditorState s(letters);
   PuzzleInfo info;
   Simplifications notes;

@@ -10,15 +10,6 @@
 
 namespace interchange::testing_support {
 
-inline config::LetterTable CapitalLetters() {
-  config::LetterTable t;
-  t.allowed = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-  t.upcaseIn = "abcdefghijklmnopqrstuvwxyz";
-  t.upcaseOut = t.allowed;
-  t.Derive();
-  return t;
-}
-
 class PuzzleTest : public ::testing::Test {
  protected:
   void Rows(std::initializer_list<std::string_view> rows) {
@@ -43,7 +34,7 @@ class PuzzleTest : public ::testing::Test {
     return text.erase(text.find_last_not_of('/') + 1) + "/";
   }
 
-  config::LetterTable letters = CapitalLetters();
+  config::LetterTable letters = config::CapitalLetterTable();
   editor::EditorState s{letters};
 };
 

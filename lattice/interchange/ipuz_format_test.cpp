@@ -131,6 +131,7 @@ TEST_F(IpuzFormat, BadFilesAreRefusedWithTheirFault) {
   };
   const Case cases[] = {
       {"not JSON", "{\"kind\": ", "not JSON"},
+      {"over-long", puzzle(R"("dimensions": {"width": 1, "height": 1})") + " {}", "not JSON"},
       {"not an object", "[1, 2]", "not an object"},
       {"not UTF-8", "{\"title\": \"Stra\xDF" "e\"}", "not UTF-8"},
       {"no kind", R"({"dimensions": {"width": 2, "height": 1}})", "crossword kind"},
