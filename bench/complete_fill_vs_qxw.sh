@@ -7,8 +7,10 @@
 # list wamerican-large (words of letters only, 2 to 15 long). Both get the
 # same words; both run as processes, over SEEDS runs each (lattice-fill
 # with --seed 1..SEEDS, Qxw "slightly randomised", which it seeds itself).
-# A run succeeds when it writes a complete fill within LIMIT seconds; every
-# fill is checked word by word against the list. Prints one table row per
+# A run succeeds when it writes a complete fill within LIMIT seconds of
+# processor time (ulimit -t: on a shared machine under nice the elapsed time
+# says more about the other users than about the program); every fill is
+# checked word by word against the list. Prints one table row per
 # pattern and list: fills, proofs that none exists, median and 90th
 # percentile of the processor time (user + system) and of the elapsed time
 # (a run without an answer counts LIMIT for both), median peak memory. On a
@@ -64,10 +66,12 @@ check_fill() {
 }
 
 # timed COMMAND...: runs it under the limit; sets status, seconds (elapsed),
-# cpu (user + system) and kbytes.
+# cpu (user + system) and kbytes. The elapsed time is bounded too, far
+# above the limit, so that a stalled run cannot hold up the benchmark.
 timed() {
   set +e
-  /usr/bin/time -f "%e %U %S %M" -o time.out timeout "$limit" "$@" > run.out 2> run.err
+  (ulimit -t "$limit"; exec /usr/bin/time -f "%e %U %S %M" -o time.out \
+     timeout "$((limit * 30))" "$@" > run.out 2> run.err)
   status=$?
   set -e
   local user system
@@ -91,7 +95,7 @@ for pattern in US11 US13 US15 EU11 EU13 EU15; do
       for seed in $(seq 1 "$seeds"); do
         if [ "$engine" = complete ]; then
           timed "$fill" --engine complete --words list.EBR --grid "$grid" --output out.RTL \
-                --seed "$seed" --time-limit "$limit"
+                --seed "$seed" --time-limit "$((limit * 30))"
           mapfile -t rows < <(tr -d '\r' < out.RTL 2>/dev/null)
           if [ "$status" -eq 0 ] && check_fill "words.$list" "${rows[@]}"; then filled=$((filled + 1))
           elif grep -q "no fill exists" run.out; then none=$((none + 1))

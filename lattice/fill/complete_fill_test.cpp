@@ -115,6 +115,55 @@ TEST_P(CompleteFillCases, FindsTheFillOrProvesThereIsNone) {
   }
 }
 
+// A 4 x 4 square without blocks from a few random words of the letters
+// A B C, against trying every choice of rows: the engine finds a fill
+// exactly when one exists, under both settings of the einmal flag.
+TEST(CompleteFill, AgreesWithTryingEveryFillOfASmallSquare) {
+  platform::Random draw(11);
+  int found = 0, none = 0;
+  for (int round = 0; round < 40; ++round) {
+    std::set<std::string> words;
+    const int size = 6 + draw.Below(10);
+    while (static_cast<int>(words.size()) < size) {
+      std::string w;
+      for (int i = 0; i < 4; ++i) w.push_back(static_cast<char>('A' + draw.Below(3)));
+      words.insert(w);
+    }
+    const std::vector<std::string> list(words.begin(), words.end());
+    const bool einmal = round % 2 == 0;
+    bool exists = false;
+    std::vector<std::size_t> pick(4, 0);
+    for (std::size_t n = 0; n < list.size() * list.size() * list.size() * list.size() && !exists;
+         ++n) {
+      for (std::size_t i = 0, v = n; i < 4; ++i, v /= list.size()) pick[i] = v % list.size();
+      std::set<std::string> used;
+      bool ok = true;
+      for (std::size_t i = 0; i < 4; ++i) used.insert(list[pick[i]]);
+      for (std::size_t x = 0; x < 4 && ok; ++x) {
+        std::string column;
+        for (std::size_t y = 0; y < 4; ++y) column.push_back(list[pick[y]][x]);
+        ok = words.count(column) > 0;
+        used.insert(column);
+      }
+      exists = ok && (!einmal || used.size() == 8);
+    }
+    FillBench b({}, 4, 4);
+    b.list.Clear();
+    b.list.BeginEdit();
+    for (const std::string& w : list) b.list.AddWord(w, false, 1, 40, b.letters);
+    b.list.EndEdit(b.letters);
+    b.list.einmal = einmal;
+    platform::VirtualClock clock;
+    const CompleteFillResult r = RunCompleteFill(b.context, clock, {});
+    EXPECT_EQ(r.outcome, exists ? CompleteOutcome::kFilled : CompleteOutcome::kNoFill)
+        << "round " << round;
+    (exists ? found : none) += 1;
+  }
+  // Both answers occur among the rounds.
+  EXPECT_GT(found, 0);
+  EXPECT_GT(none, 0);
+}
+
 // Every reading of the time moves it on by ten seconds.
 class RushingClock : public platform::Clock {
  public:
