@@ -3,6 +3,7 @@
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cmath>
@@ -328,6 +329,11 @@ PageFormat PageFormatOf(const config::PrinterDefinition& printer) {
 }
 
 std::vector<Page> ReadPageStream(std::string_view stream) { return StreamReader(stream).Read(); }
+
+void ReleasePageRendererCaches() {
+  cairo_debug_reset_static_data();
+  FcFini();
+}
 
 std::string PageFontFamily() {
   const char* family = std::getenv("LATTICE_PDF_FONT");

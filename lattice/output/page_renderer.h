@@ -59,6 +59,10 @@ bool RenderPdf(const std::vector<Page>& pages, std::string& pdf, std::string& er
 // One SVG document per page; its <desc> holds the page's text.
 bool RenderSvg(const std::vector<Page>& pages, std::vector<std::string>& svgs, std::string& error);
 
+// Releases what cairo and fontconfig keep for the whole run (font caches),
+// for leak checks at the end of a program; the renderer works again after.
+void ReleasePageRendererCaches();
+
 // The font family of the printed characters: LATTICE_PDF_FONT, else
 // "DejaVu Sans Mono" (fontconfig substitutes another monospaced font when
 // it is not installed).

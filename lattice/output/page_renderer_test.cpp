@@ -70,6 +70,13 @@ class PagePrint : public ::testing::Test {
   std::filesystem::path directory_;
 };
 
+// cairo and fontconfig keep their font caches until told to let go.
+class ReleaseCaches : public ::testing::Environment {
+ public:
+  void TearDown() override { ReleasePageRendererCaches(); }
+};
+const auto* const kReleaseCaches = ::testing::AddGlobalTestEnvironment(new ReleaseCaches);
+
 TEST(PageStream, FormFeedsLineFeedsAndCommands) {
   // Two pages: the final form feed leaves no empty third page.
   std::vector<Page> pages =
