@@ -15,16 +15,17 @@ namespace {
 
 using LetterSet = std::bitset<256>;
 
-// Conflicts before the first restart; the later limits follow the Luby
-// sequence, so that every limit is eventually exceeded and the search
-// stays complete.
-constexpr long kRestartBase = 64;
+// Learned conflicts are kept up to these sizes: memory stays bounded.
+constexpr std::size_t kMaxConflictDecisions = 24;
+constexpr std::size_t kMaxConflictLiterals = std::size_t{1} << 22;
 // A chosen word is the next best one with this chance (1 in n), so that
 // restarts explore other branches.
 constexpr int kSkipChance = 4;
 constexpr int kMaxSkips = 3;
 
-// 1, 1, 2, 1, 1, 2, 4, 1, 1, 2, ... (i from 1).
+// 1, 1, 2, 1, 1, 2, 4, 1, 1, 2, ... (i from 1): the restart limits, in
+// units of CompleteFillOptions::restartConflicts. Every limit is eventually
+// exceeded, so the search stays complete.
 long Luby(long i) {
   for (;;) {
     int k = 1;
@@ -52,6 +53,18 @@ class Search {
     int slot, word;
     std::size_t trail, blocks, masks;
   };
+  // A word refuted while `depth` decisions stood.
+  struct Refutation {
+    std::size_t depth;
+    int slot, word;
+  };
+  // Learned at a restart: when every (slot, word) of `when` holds, the
+  // slot `slot` cannot take `word`. Watched on one literal not yet holding.
+  struct Conflict {
+    std::vector<std::pair<int, int>> when;
+    int slot, word;
+    std::size_t watch;
+  };
 
   bool Setup();
   std::uint64_t* Domain(int s) { return domains_.data() + domainOffset_[static_cast<std::size_t>(s)]; }
@@ -71,7 +84,12 @@ class Search {
   int ChooseWord(int s);
   bool Decide(int s, int w);
   bool Backtrack();
-  void Restart();
+  bool Restart();
+  void Learn();
+  bool Watch(int conflict);
+  int Unheld(const Conflict& c);
+  bool Triggered(int s, int w);
+  bool Assigned(int s, int w);
   bool StopRequested(CompleteFillResult& r);
   void ShowProgress(bool force);
   std::size_t BytesUsed() const;
@@ -108,7 +126,11 @@ class Search {
 
   CompleteFillResult result_;
   long conflictsSinceRestart_ = 0;
-  long restartLimit_ = kRestartBase;
+  long restartLimit_ = 0;
+  std::vector<Refutation> refutations_;
+  std::vector<Conflict> conflicts_;
+  std::vector<std::vector<int>> watchers_;  // conflicts watched per slot
+  std::size_t conflictLiterals_ = 0;
   std::size_t peak_ = 0;
 };
 
@@ -126,6 +148,8 @@ bool Search::Setup() {
   failures_.assign(slots, 1.0);
   slotStamp_.assign(slots, 0);
   queued_.assign(slots, false);
+  watchers_.assign(slots, {});
+  restartLimit_ = options_.restartConflicts;
   cellStamp_.assign(pattern_.fixed.size(), 0);
   for (int c = 0; c < index_->LetterCount(); ++c) allLetters_.set(static_cast<std::size_t>(c));
   cellMask_.assign(pattern_.fixed.size(), allLetters_);
@@ -332,6 +356,7 @@ bool Search::Propagate() {
       if (f_.list.einmal)
         for (int t : sameLength_[ai])
           if (!Remove(t, w)) return false;
+      if (!Triggered(a, w)) return false;
     }
     for (const SlotCrossing& x : pattern_.slots[ai].crossings) {
       if (!active_[static_cast<std::size_t>(x.slot)]) continue;
@@ -404,19 +429,86 @@ bool Search::Backtrack() {
     const Decision d = stack_.back();
     stack_.pop_back();
     Undo(d);
+    while (!refutations_.empty() && refutations_.back().depth > stack_.size())
+      refutations_.pop_back();
+    if (!stack_.empty()) refutations_.push_back({stack_.size(), d.slot, d.word});
     // Without a decision before it the refutation holds for good: it is
     // not saved, so restarts keep it.
     if (Remove(d.slot, d.word) && Propagate()) return true;
   }
 }
 
-void Search::Restart() {
-  if (stack_.empty()) return;
+bool Search::Assigned(int s, int w) { return assigned_[static_cast<std::size_t>(s)] == w; }
+
+// The first literal of the conflict that does not hold, or -1.
+int Search::Unheld(const Conflict& c) {
+  for (std::size_t i = 0; i < c.when.size(); ++i)
+    if (!Assigned(c.when[i].first, c.when[i].second)) return static_cast<int>(i);
+  return -1;
+}
+
+// Watches a new conflict; when all its literals hold already, its word is
+// ruled out.
+bool Search::Watch(int id) {
+  Conflict& c = conflicts_[static_cast<std::size_t>(id)];
+  const int i = Unheld(c);
+  c.watch = i < 0 ? 0 : static_cast<std::size_t>(i);
+  watchers_[static_cast<std::size_t>(c.when[c.watch].first)].push_back(id);
+  return i >= 0 || Remove(c.slot, c.word);
+}
+
+// Slot s has taken word w: the conflicts watching that literal move on to
+// one that does not hold, or (all holding) rule out their word and stay.
+bool Search::Triggered(int s, int w) {
+  std::vector<int>& list = watchers_[static_cast<std::size_t>(s)];
+  for (std::size_t k = 0; k < list.size();) {
+    const int id = list[k];
+    Conflict& c = conflicts_[static_cast<std::size_t>(id)];
+    if (c.when[c.watch].second != w) {
+      ++k;
+      continue;
+    }
+    if (const int i = Unheld(c); i >= 0) {
+      c.watch = static_cast<std::size_t>(i);
+      watchers_[static_cast<std::size_t>(c.when[c.watch].first)].push_back(id);
+      list[k] = list.back();
+      list.pop_back();
+      continue;
+    }
+    ++k;
+    if (!Remove(c.slot, c.word)) return false;
+  }
+  return true;
+}
+
+// Each refutation of the current branch becomes a conflict: the decisions
+// above it exclude its word.
+void Search::Learn() {
+  for (const Refutation& r : refutations_) {
+    if (r.depth > kMaxConflictDecisions || conflictLiterals_ + r.depth > kMaxConflictLiterals)
+      continue;
+    Conflict c{{}, r.slot, r.word, 0};
+    for (std::size_t i = 0; i < r.depth; ++i) c.when.emplace_back(stack_[i].slot, stack_[i].word);
+    conflictLiterals_ += r.depth;
+    conflicts_.push_back(std::move(c));
+  }
+  refutations_.clear();
+}
+
+// Back to the top with what was learned; false when that proves there is
+// no fill.
+bool Search::Restart() {
+  if (stack_.empty()) return true;
+  const std::size_t learned = conflicts_.size();
+  Learn();
   Undo(stack_.front());
   stack_.clear();
   ++result_.restarts;
   conflictsSinceRestart_ = 0;
-  restartLimit_ = kRestartBase * Luby(result_.restarts + 1);
+  restartLimit_ = options_.restartConflicts * Luby(result_.restarts + 1);
+  for (std::size_t id = learned; id < conflicts_.size(); ++id)
+    if (!Watch(static_cast<int>(id))) return false;
+  return Propagate();
 }
 
 bool Search::StopRequested(CompleteFillResult& r) {
@@ -452,6 +544,7 @@ void Search::ShowProgress(bool force) {
 
 std::size_t Search::BytesUsed() const {
   return (index_ ? index_->MemoryUsed() : 0) + domains_.capacity() * 8 +
+         conflicts_.capacity() * sizeof(Conflict) + conflictLiterals_ * sizeof(std::pair<int, int>) +
          savedBlocks_.capacity() * 8 + savedMasks_.capacity() * sizeof(LetterSet) +
          trail_.capacity() * sizeof(TrailEntry) + cellMask_.capacity() * sizeof(LetterSet);
 }
@@ -492,7 +585,8 @@ CompleteFillResult Search::Run() {
   for (;;) {
     if (StopRequested(result_)) return finish(CompleteOutcome::kStopped);
     ShowProgress(false);
-    if (conflictsSinceRestart_ >= restartLimit_) Restart();
+    if (conflictsSinceRestart_ >= restartLimit_ && !Restart())
+      return finish(CompleteOutcome::kNoFill);
     const int s = ChooseSlot();
     if (s < 0) return finish(CompleteOutcome::kFilled);
     if (!Decide(s, ChooseWord(s)) && !Backtrack()) return finish(CompleteOutcome::kNoFill);

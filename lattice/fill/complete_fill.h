@@ -4,8 +4,9 @@
 // over the crossings (each cell keeps the letters both its slots still
 // allow), the slot with the fewest candidates for its failures next, words
 // in the order of the candidate index, restarts with a seeded generator,
-// and what the restarts learn kept: the failures of each slot and every
-// word refuted without a decision before it. Iterative, with memory bounded
+// and what the restarts learn kept: the failures of each slot, and each
+// word refuted on the way as a learned conflict (these decisions exclude
+// that word), which rules it out whenever the same decisions come again. Iterative, with memory bounded
 // by a budget: a 50 x 60 grid cannot overflow the stack.
 #include <cstddef>
 #include <cstdint>
@@ -32,6 +33,7 @@ struct CompleteFillOptions {
   std::uint64_t timeLimitMilliseconds = 0;  // 0: none
   std::size_t memoryBudgetBytes = std::size_t{1} << 30;
   std::uint64_t progressMilliseconds = 250;  // between status updates
+  long restartConflicts = 64;  // before the first restart; later limits grow
 };
 
 struct CompleteFillResult {

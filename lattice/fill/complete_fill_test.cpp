@@ -117,10 +117,12 @@ TEST_P(CompleteFillCases, FindsTheFillOrProvesThereIsNone) {
 
 // A 4 x 4 square without blocks from a few random words of the letters
 // A B C, against trying every choice of rows: the engine finds a fill
-// exactly when one exists, under both settings of the einmal flag.
+// exactly when one exists, under both settings of the einmal flag, also
+// when it restarts after every conflict and lives on what it learned.
 TEST(CompleteFill, AgreesWithTryingEveryFillOfASmallSquare) {
   platform::Random draw(11);
   int found = 0, none = 0;
+  long restarts = 0;
   for (int round = 0; round < 40; ++round) {
     std::set<std::string> words;
     const int size = 6 + draw.Below(10);
@@ -147,21 +149,27 @@ TEST(CompleteFill, AgreesWithTryingEveryFillOfASmallSquare) {
       }
       exists = ok && (!einmal || used.size() == 8);
     }
-    FillBench b({}, 4, 4);
-    b.list.Clear();
-    b.list.BeginEdit();
-    for (const std::string& w : list) b.list.AddWord(w, false, 1, 40, b.letters);
-    b.list.EndEdit(b.letters);
-    b.list.einmal = einmal;
-    platform::VirtualClock clock;
-    const CompleteFillResult r = RunCompleteFill(b.context, clock, {});
-    EXPECT_EQ(r.outcome, exists ? CompleteOutcome::kFilled : CompleteOutcome::kNoFill)
-        << "round " << round;
+    for (const long restartConflicts : {64L, 1L}) {
+      FillBench b({}, 4, 4);
+      b.list.Clear();
+      b.list.BeginEdit();
+      for (const std::string& w : list) b.list.AddWord(w, false, 1, 40, b.letters);
+      b.list.EndEdit(b.letters);
+      b.list.einmal = einmal;
+      platform::VirtualClock clock;
+      CompleteFillOptions options;
+      options.restartConflicts = restartConflicts;
+      const CompleteFillResult r = RunCompleteFill(b.context, clock, options);
+      EXPECT_EQ(r.outcome, exists ? CompleteOutcome::kFilled : CompleteOutcome::kNoFill)
+          << "round " << round << ", restarts after " << restartConflicts;
+      restarts += r.restarts;
+    }
     (exists ? found : none) += 1;
   }
   // Both answers occur among the rounds.
   EXPECT_GT(found, 0);
   EXPECT_GT(none, 0);
+  EXPECT_GT(restarts, 10);
 }
 
 // Every reading of the time moves it on by ten seconds.
