@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Runs the libFuzzer targets of tests/fuzz for a chosen time each, one after
-# the other at the lowest CPU priority, and prints per target the executions,
+# the other (at the lowest CPU priority unless --nice says otherwise), and prints per target the executions,
 # the coverage and the findings. Each target's corpus grows in
 # BUILD/fuzz/corpus/TARGET (seeded from its seed list); findings land in
 # BUILD/fuzz/findings/TARGET, the full log in BUILD/fuzz/TARGET.log.
 #
-#   tools/fuzz.sh [--seconds N] [--build DIR] [--max-len BYTES] [TARGET...]
+#   tools/fuzz.sh [--seconds N] [--build DIR] [--max-len BYTES] [--nice N] [TARGET...]
 #
-# Defaults: 600 seconds, build-fuzz, inputs up to 16384 bytes, every target.
+# Defaults: 600 seconds, build-fuzz, inputs up to 16384 bytes, niceness 19,
+# every target.
 # A finding is mended, then its input copied to tests/fuzz/regressions/TARGET/
 # so that ./test.sh runs it from then on.
 set -euo pipefail
@@ -15,13 +16,15 @@ cd "$(dirname "$0")/.."
 seconds=600
 build=build-fuzz
 max_len=16384
+niceness=19
 targets=()
 while (($#)); do
   case "$1" in
     --seconds) seconds=$2; shift 2 ;;
     --build) build=$2; shift 2 ;;
     --max-len) max_len=$2; shift 2 ;;
-    -h|--help) sed -n '2,13p' "$0"; exit 0 ;;
+    --nice) niceness=$2; shift 2 ;;
+    -h|--help) sed -n '2,14p' "$0"; exit 0 ;;
     -*) echo "fuzz.sh: unknown option $1" >&2; exit 2 ;;
     *) targets+=("$1"); shift ;;
   esac
@@ -46,7 +49,7 @@ for target in "${targets[@]}"; do
   done <"$build/fuzz/$target.seeds"
   set +e
   # A slow input on a busy machine is not a hang: 60 s before libFuzzer says so.
-  nice -n 19 "$binary" -max_total_time="$seconds" -max_len="$max_len" -timeout=60 \
+  nice -n "$niceness" "$binary" -max_total_time="$seconds" -max_len="$max_len" -timeout=60 \
     -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" >"$log" 2>&1
   code=$?
   set -e
