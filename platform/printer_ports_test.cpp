@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/printer_ports_test_support.h"
+
 namespace platform {
 namespace {
 
@@ -74,6 +76,38 @@ TEST_F(DevicePorts, CommandThatEndsEarlyTimesOutWithoutASignal) {
   bool refused = false;
   for (int i = 0; i < 1000000 && !refused; ++i) refused = !ports.Send(1, 'x');
   EXPECT_TRUE(refused);
+}
+
+// Without its variable a port writes a file of its name in the working
+// directory; a variable set empty leaves the port without a device; one
+// naming a file sends the port there.
+TEST(PortsFromEnvironment, DefaultFilesEmptyVariablesAndPaths) {
+  testing_support::PortEnvironment environment;
+  {
+    DevicePrinterPorts ports = DevicePrinterPorts::FromEnvironment();
+    for (int port = 1; port <= kPrinterPortCount; ++port) {
+      const std::string job = "job " + std::to_string(port) + "\r\n";
+      for (char ch : job) EXPECT_TRUE(ports.Send(port, static_cast<unsigned char>(ch))) << port;
+      EXPECT_TRUE(ports.EndJob(port));
+    }
+    // A second job is appended, as a printer prints it after the first.
+    EXPECT_TRUE(ports.Send(1, 'x'));
+    EXPECT_TRUE(ports.EndJob(1));
+  }
+  EXPECT_EQ(environment.Content("LPT1.PRN"), "job 1\r\nx");
+  EXPECT_EQ(environment.Content("LPT2.PRN"), "job 2\r\n");
+  EXPECT_EQ(environment.Content("COM1.PRN"), "job 3\r\n");
+  EXPECT_EQ(environment.Content("COM2.PRN"), "job 4\r\n");
+
+  environment.Set(1, "");
+  environment.Set(3, (environment.Directory() / "serial").string());
+  DevicePrinterPorts ports = DevicePrinterPorts::FromEnvironment();
+  EXPECT_FALSE(ports.Send(1, 'a'));
+  EXPECT_TRUE(ports.Send(3, 'c'));
+  EXPECT_TRUE(ports.EndJob(3));
+  EXPECT_EQ(environment.Content("serial"), "c");
+  EXPECT_EQ(environment.Content("LPT1.PRN"), "job 1\r\nx");
+  EXPECT_EQ(environment.Content("COM1.PRN"), "job 3\r\n");
 }
 
 TEST(MemoryPorts, RecordsAndTimesOut) {

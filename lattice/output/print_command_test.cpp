@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "lattice/output/print_test_support.h"
+#include "platform/printer_ports_test_support.h"
 
 namespace output {
 namespace {
@@ -75,6 +76,20 @@ TEST_F(PrintCommand, PortMappedToAFileGetsTheJob) {
   EXPECT_EQ(bytes.str(), testing_support::GoldenFile("numbered_one_per_line.golden"));
   std::remove(file.c_str());
   ::rmdir(pattern);
+}
+
+TEST_F(PrintCommand, PrnGoesToTheChosenPortsFileInTheWorkingDirectory) {
+  platform::testing_support::PortEnvironment environment;  // no port variable set
+  platform::DevicePrinterPorts ports = platform::DevicePrinterPorts::FromEnvironment();
+  b.state.printerPorts = &ports;
+  b.state.settings.printerPort = 3;  // COM1
+  EXPECT_TRUE(Print("JZNNNNJPrn\r "));
+  b.state.settings.printerPort = 1;  // LPT1
+  EXPECT_TRUE(Print("ZNNNNJPRN\r "));
+  const std::string golden = testing_support::GoldenFile("numbered_one_per_line.golden");
+  EXPECT_EQ(environment.Content("COM1.PRN"), golden);
+  EXPECT_EQ(environment.Content("LPT1.PRN"), golden);
+  EXPECT_TRUE(b.files.List("*.RTF").empty());
 }
 
 TEST_F(PrintCommand, PagePrinterWritesAPdfFile) {
