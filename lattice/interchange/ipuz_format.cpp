@@ -1,5 +1,7 @@
 #include "lattice/interchange/ipuz_format.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -288,6 +290,30 @@ bool WriteIpuz(const editor::EditorState& s, const PuzzleInfo& info, std::string
   return true;
 }
 
+namespace {
+
+// Puzzles served to web solvers often come wrapped as JSONP, "ipuz({...})":
+// the object inside the call is the puzzle.
+std::string_view WithoutJsonpWrapper(std::string_view bytes) {
+  constexpr std::string_view kSpace = " \t\r\n";
+  const std::size_t first = bytes.find_first_not_of(kSpace);
+  if (first == std::string_view::npos || bytes[first] == '{' || bytes[first] == '[') return bytes;
+  std::size_t open = first;
+  while (open < bytes.size() && (std::isalnum(static_cast<unsigned char>(bytes[open])) ||
+                                 bytes[open] == '_' || bytes[open] == '$' || bytes[open] == '.'))
+    ++open;
+  const std::size_t name_end = open;
+  open = std::min(bytes.find_first_not_of(kSpace, open), bytes.size());
+  std::size_t last = bytes.find_last_not_of(kSpace);
+  if (bytes[last] == ';' && last > 0) last = bytes.find_last_not_of(kSpace, last - 1);
+  if (name_end == first || open >= bytes.size() || bytes[open] != '(' || last == std::string_view::npos ||
+      last <= open || bytes[last] != ')')
+    return bytes;
+  return bytes.substr(open + 1, last - open - 1);
+}
+
+}  // namespace
+
 bool ReadIpuz(std::string_view bytes, const config::LetterTable& letters, ImportedPuzzle& out,
               Simplifications& notes, std::string& fault) {
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -297,7 +323,7 @@ bool ReadIpuz(std::string_view bytes, const config::LetterTable& letters, Import
     fault = "not UTF-8 text";
     return false;
   }
-  const Json root = Json::parse(bytes, nullptr, false);
+  const Json root = Json::parse(WithoutJsonpWrapper(bytes), nullptr, false);
   if (root.is_discarded()) {
     fault = "not JSON text";
     return false;

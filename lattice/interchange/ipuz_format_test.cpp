@@ -118,6 +118,22 @@ TEST_F(IpuzFormat, PuzzleMadeElsewhereIsReadWithItsSimplifications) {
   EXPECT_EQ(1, notes.otherClueLists);
 }
 
+TEST_F(IpuzFormat, JsonpWrappedPuzzleIsRead) {
+  const std::string object = R"({"kind": ["http://ipuz.org/crossword#1"],
+    "dimensions": {"width": 2, "height": 1}, "puzzle": [[1, 0]], "solution": [["O", "N"]]})";
+  for (const std::string& file : {"ipuz(" + object + ")", "\n callback_1 ( " + object + " );\r\n"}) {
+    ImportedPuzzle p;
+    std::string fault;
+    ASSERT_TRUE(Read(file, p, fault)) << file << ": " << fault;
+    EXPECT_EQ("ON/", RowsOf(p.grid));
+  }
+  for (const std::string& file : {"ipuz(" + object, "(" + object + ")", "ipuz " + object}) {
+    ImportedPuzzle p;
+    std::string fault;
+    EXPECT_FALSE(Read(file, p, fault)) << file;
+  }
+}
+
 TEST_F(IpuzFormat, BadFilesAreRefusedWithTheirFault) {
   const auto puzzle = [](std::string_view fields) {
     return std::string(R"({"kind": ["http://ipuz.org/crossword#1"], )") + std::string(fields) +

@@ -14,8 +14,7 @@ constexpr std::size_t kChecksumAt = 0x00;
 constexpr std::size_t kMagicAt = 0x02;
 constexpr std::string_view kMagic{"ACROSS&DOWN\0", 12};
 constexpr std::size_t kCibChecksumAt = 0x0E;
-constexpr std::size_t kMaskedLowAt = 0x10;
-constexpr std::size_t kMaskedHighAt = 0x14;
+constexpr std::size_t kMaskedAt = 0x10;  // low bytes, then high bytes
 constexpr std::size_t kVersionAt = 0x18;
 constexpr std::string_view kVersion{"1.3\0", 4};
 constexpr std::size_t kCibAt = 0x2C;  // width, height, clue count, bitmask, scrambled tag
@@ -234,7 +233,7 @@ bool WritePuz(const editor::EditorState& s, const PuzzleInfo& info, std::string&
   const Checksums c = ComputeChecksums(bytes, cells, strings);
   PutShort(bytes, kChecksumAt, c.file);
   PutShort(bytes, kCibChecksumAt, c.cib);
-  for (std::size_t i = 0; i < 8; ++i) bytes[kMaskedLowAt + i] = static_cast<char>(c.masked[i]);
+  for (std::size_t i = 0; i < 8; ++i) bytes[kMaskedAt + i] = static_cast<char>(c.masked[i]);
   return true;
 }
 
@@ -296,7 +295,7 @@ bool ReadPuz(std::string_view bytes, const config::LetterTable& letters, Importe
     return false;
   }
   for (std::size_t i = 0; i < 8; ++i)
-    if (static_cast<unsigned char>(bytes[kMaskedLowAt + i]) != c.masked[i]) {
+    if (static_cast<unsigned char>(bytes[kMaskedAt + i]) != c.masked[i]) {
       fault = "wrong masked checksums";
       return false;
     }
