@@ -4,13 +4,6 @@
 # Esc with yes leaves it for the menu.
 source "$(dirname "$0")/lib.sh"
 start_lattice_in_tmux
-check() {  # check WHAT TEXT: waits for TEXT on the screen
-  if wait_for "$2"; then
-    echo "ok: $1"
-  else
-    echo "FAIL: $1: [$2] not on the screen"; screen_text; failures=$((failures + 1))
-  fi
-}
 
 check "main menu" "PC/MS-DOS"
 tmux_ send-keys -t e2e E

@@ -59,6 +59,13 @@ start_in_tmux() {
 }
 tmux_() { tmux -S "$socket" "$@"; }
 screen_text() { tmux_ capture-pane -p -t e2e; }
+check() {  # check WHAT TEXT: waits for TEXT on the screen
+  if wait_for "$2"; then
+    echo "ok: $1"
+  else
+    echo "FAIL: $1: [$2] not on the screen"; screen_text; failures=$((failures + 1))
+  fi
+}
 wait_for() {  # wait_for TEXT: polls the pane for up to 30 s
   for _ in $(seq 300); do
     screen_text | grep -qF -- "$1" && return 0

@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# Printing from the grid editor in a real terminal under tmux: a small
+# puzzle loaded with Ctrl-L is printed with Ctrl-F to a file through the
+# shipped HP DeskJet definition (the printer's bytes, checked against a
+# golden file), then, with PDF.PRT chosen in menu D, to a PDF that poppler
+# reads back with the grid numbers, the clues and one page.
+source "$(dirname "$0")/lib.sh"
+golden=$(cd "$(dirname "$0")/../lattice/output/testdata" && pwd)/terminal_numbered_hpdj500.golden
+start_lattice_in_tmux
+run=$work/run
+keys() { tmux_ send-keys -t e2e "$@"; }
+# answer QUESTION KEY: waits for the question in the message box, answers it.
+answer() { check "question $1" "$1"; keys "$2"; sleep 0.1; }
+# wait_for_file NAME: a print has ended when its file is there and the
+# message box has closed.
+wait_for_file() {
+  for _ in $(seq 300); do
+    [ -s "$run/$1" ] && ! screen_text | grep -qF "╔" && return 0
+    sleep 0.1
+  done
+  echo "FAIL: no $1"; screen_text; failures=$((failures + 1))
+}
+
+# T A L #
+# O # E S
+# R O T E
+printf 'TAL#\r\nO#ES\r\nROTE\r\n' > "$run/RAETSEL.RTL"
+printf -- '-\r\nTAL=Senke\r\nES=F\x81rwort\r\nROTE=Farbe (Mz.).\r\n|\r\nTOR=Eingang\r\nLET=Netzball\r\nSE=Zeichen f\x81r Selen\r\n' \
+  > "$run/RAETSEL.RTD"
+
+check "main menu" "PC/MS-DOS"
+keys E
+check "editor" "Tasten (Rücktaste)"
+keys C-l
+check "name prompt" "Dateiname (leer = Abbruch): T.RTL"
+for _ in 1 2 3 4 5; do keys BSpace; done
+keys -l raetsel
+keys Enter
+answer "sperren (J/N)?" N
+check "puzzle loaded" "R O T E"
+
+# Numbered layout with solution, title and lengths to RAETSEL.RTF.
+keys C-f
+answer "Drucken mit HPDJ500, LPT1 (J/N)?" J
+answer "Form:" Z
+answer "Lösung mitdrucken" J
+answer "Doppelte Randlinien" N
+answer "Mit Überschrift" J
+answer "Wortlängen" J
+answer "eigener Zeile" N
+check "destination prompt" "Ausgabedatei (PRN = Drucker)"
+keys -l raetsel
+keys Enter
+wait_for_file RAETSEL.RTF
+expect_eq "printer's bytes" "$(od -An -tx1 "$golden")" "$(od -An -tx1 "$run/RAETSEL.RTF")"
+expect_eq "starts with the reset" "1b 45" "$(head -c 2 "$run/RAETSEL.RTF" | od -An -tx1 | xargs)"
+expect_contains "clue with its length" "Senke (3)" "$(tr -d '\033' < "$run/RAETSEL.RTF")"
+
+# Menu D, F: the PDF definition; the printer question comes again.
+keys Escape
+check "main menu again" "Ihre Wahl"
+keys D
+check "printer menu" "Druckerbeschreibung HPDJ500"
+keys F
+check "definition prompt" "Neuer Name"
+keys -l pdf
+keys Enter
+check "PDF chosen" "Druckerbeschreibung PDF"
+keys V
+check "main menu after D" "Ihre Wahl"
+keys E
+check "puzzle kept" "R O T E"
+keys C-f
+answer "Drucken mit PDF, LPT1 (J/N)?" J
+answer "Form:" Z
+answer "Lösung mitdrucken" N
+answer "Doppelte Randlinien" N
+answer "Mit Überschrift" J
+answer "Wortlängen" N
+answer "eigener Zeile" N
+check "destination prompt" "Ausgabedatei (PRN = Drucker)"
+keys -l raetsel.txt
+keys Enter
+wait_for_file RAETSEL.PDF
+if command -v pdftotext >/dev/null && command -v pdfinfo >/dev/null; then
+  text=$(pdftotext -layout "$run/RAETSEL.PDF" -)
+  expect_eq "one page" "Pages: 1" "$(pdfinfo "$run/RAETSEL.PDF" | grep '^Pages:' | tr -s ' ')"
+  expect_contains "title" "RAETSEL.PDF" "$text"
+  expect_contains "numbers of the first row" "1             2" "$text"
+  expect_contains "numbers of the second row" "3   4" "$text"
+  expect_contains "across clues" "1 Senke; 3 Fürwort; 5 Farbe (Mz.)." "$text"
+  expect_contains "down clues" "1 Eingang; 2 Netzball; 4 Zeichen für Selen." "$text"
+  [[ "$text" != *ROTE* ]] && echo "ok: no solution letters" ||
+    { echo "FAIL: solution letters printed"; failures=$((failures + 1)); }
+else
+  echo "FAIL: poppler-utils missing"; failures=$((failures + 1))
+fi
+
+keys Escape
+check "left the editor" "Ihre Wahl"
+keys V
+sleep 0.3
+keys J
+check "left with exit code 0" "exit=0"
+finish
