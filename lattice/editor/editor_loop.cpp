@@ -10,6 +10,7 @@
 #include "lattice/editor/editor_screen.h"
 #include "lattice/fill/best_word.h"
 #include "lattice/fill/complete_fill_command.h"
+#include "lattice/fill/extension.h"
 #include "lattice/fill/fill_commands.h"
 #include "lattice/fill/grid_check.h"
 #include "lattice/output/grid_files.h"
@@ -24,9 +25,6 @@ namespace {
 constexpr int kHelpScreen = 68;
 constexpr int kLockedRefusal = 165;
 constexpr int kDirectionChoiceKeyLetter = 6;
-
-// Commands that come with later versions say so and change nothing.
-constexpr const char* kNotYetText = "Dieser Befehl kommt in einer sp\x84teren Version.";
 
 // Command codes: the control keys Ctrl-A (1) to Ctrl-Z (26), Esc 27.
 namespace cmd {
@@ -98,12 +96,6 @@ bool RedrawsAll(int code) {
 // A message in the box, a beep and a key, and the box closed again.
 void Refuse(Editor& e, int message) {
   ShowBoxMessage(e, message);
-  console::BeepAndReadKey(e.console());
-  CloseMessageBox(e);
-}
-
-void CommandNotThereYet(Editor& e) {
-  ShowBoxText(e, kNotYetText);
   console::BeepAndReadKey(e.console());
   CloseMessageBox(e);
 }
@@ -285,9 +277,7 @@ int RunCommand(Editor& e, int code, bool* leave) {
     case cmd::kCheck: fill::CheckGrid(e, false); break;
     case cmd::kCompleteFill: fill::RunCompleteFillCommand(e); break;
     case cmd::kBestWord: fill::InsertBestWord(e); break;
-    case cmd::kExtend:
-      CommandNotThereYet(e);
-      break;
+    case cmd::kExtend: fill::ExtendFromWordFiles(e); break;
     case cmd::kLeave:
       if (!ConfirmDiscard(e)) return cmd::kNothing;
       *leave = true;

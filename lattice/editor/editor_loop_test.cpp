@@ -159,14 +159,18 @@ TEST_F(EditorLoopTest, HelpScreenThenTheEditorAgain) {
 }
 
 // Without a word list the fill and check commands say so and change nothing.
+// Ctrl-K reads the word files, not the word list: it asks about the open
+// end of OHR first, and no stops it.
 TEST_F(EditorLoopTest, FillAndCheckCommandsWithoutWordListChangeNothing) {
   Type(1, 1, {"OHR"});
-  for (unsigned char code : {11, 16, 17, 22, 24}) {
+  keys.PushKey(11);
+  keys.PushKey(console::KeyLetter(console, 2));
+  for (unsigned char code : {16, 17, 22, 24}) {
     keys.PushKey(code);
     keys.PushText(" ");
   }
   Run();
-  EXPECT_EQ(Bells(), 5);
+  EXPECT_EQ(Bells(), 4);
   EXPECT_FALSE(puzzle.busy);
   EXPECT_FALSE(puzzle.modified);
   EXPECT_EQ(Cells(1, 1, 3), "OHR");
