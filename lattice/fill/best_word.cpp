@@ -74,7 +74,7 @@ void InsertBestWord(editor::Editor& e) {
     WriteWord(f, best.row, best.column, best.d, false, true, best.entry->Word());
     display.Flush();
     if (best.entry->use < 255) ++best.entry->use;
-    console::FetchMessage(c, kNewScoreLabel);
+    if (!console::FetchMessage(c, kNewScoreLabel)) c.messageText.clear();
     c.messageText += std::to_string(GridScore(f)) + ", " + std::string(best.entry->Word());
     editor::ShowBoxText(e, c.messageText);
     e.puzzle.modified = true;

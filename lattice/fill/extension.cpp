@@ -433,7 +433,7 @@ void Extension::WriteBest() {
   AddGridWord(best_.word);
   WriteWord(f_, best_.start.row, best_.start.column, best_.d, true, true, best_.word);
   display_.Flush();
-  console::FetchMessage(c_, msg::kWritten);
+  if (!console::FetchMessage(c_, msg::kWritten)) c_.messageText.clear();
   c_.messageText += best_.word;
   editor::ShowBoxText(e_, c_.messageText);
   e_.puzzle.modified = true;

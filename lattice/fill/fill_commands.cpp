@@ -196,7 +196,7 @@ void RunAutomaticFill(editor::Editor& e, bool withBlocks) {
   } else if (f.abort) {
     keepLastOrRestore();
   } else if (run.score() > run.initialScore()) {
-    console::FetchMessage(c, ask::kNewScore);
+    if (!console::FetchMessage(c, ask::kNewScore)) c.messageText.clear();
     c.messageText += std::to_string(run.score());
     editor::ShowBoxText(e, c.messageText);
     console::BeepAndReadKey(c);

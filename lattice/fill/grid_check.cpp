@@ -53,7 +53,7 @@ void ShowMessageAndWait(editor::Editor& e, int n) {
 // abort letter or Esc.
 bool ReportWord(editor::Editor& e, int n, const std::string& word) {
   console::Console& c = e.console();
-  console::FetchMessage(c, n);
+  if (!console::FetchMessage(c, n)) c.messageText.clear();
   c.messageText.insert(0, word);
   editor::ShowBoxText(e, c.messageText);
   const unsigned char key = console::BeepAndReadKey(c);
@@ -87,9 +87,10 @@ void ShowGridStatistics(editor::Editor& e, const Counts& n, const FillContext& f
   console::Console& c = e.console();
   const long cells = static_cast<long>(e.puzzle.usedRows) * e.puzzle.usedColumns;
   std::string text;
+  // A label missing from the message file stays empty: the buffer still
+  // holds the last statistics line, which must not be appended again.
   auto label = [&](int message) {
-    console::FetchMessage(c, message);
-    text += c.messageText;
+    if (console::FetchMessage(c, message)) text += c.messageText;
   };
   label(msg::kWordsLabel);
   text += std::to_string(n.words);
