@@ -119,6 +119,21 @@ TEST(CheckGrid, BlockCellsShowOnlyTheStatisticsWithoutScore) {
                 b.Message(200) + "3 (37.5%), " + b.Message(201) + "1 (12.5%)");
 }
 
+// Labels missing from the message file stay empty; the line of the check
+// before is not taken for them, so the line stays the same check after check.
+TEST(CheckGrid, StatisticsWithoutTheirLabelsInTheMessageFile) {
+  CommandBench b({"AB", "AC"}, 10);
+  b.files.AddFile("SHORT.HLP", lattice::testing::TestMessageFile());
+  ASSERT_EQ(console::LoadMessageFile(b.console, b.files, "SHORT.HLP", ""), 0);
+  b.state.wordList.SetAllWeights(2);
+  b.Type(1, 1, {"AB", "C"});
+  for (int check = 1; check <= 2; ++check) {
+    b.keys.PushText(" ");
+    EXPECT_TRUE(CheckGrid(b.editor, false));
+    EXPECT_EQ(b.console.messageText, "2, 4, 3 (75.0%), 1 (25.0%), 0 (0.0%). 6") << check;
+  }
+}
+
 TEST(CheckGrid, WithoutAWordListItSaysWhy) {
   CommandBench b({}, 10);
   b.Type(1, 1, {"AB", "C"});
