@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/cp437.h"
+
 namespace platform {
 
 namespace {
@@ -46,7 +48,8 @@ SystemInfo QuerySystem(int argc, char** argv) {
   const std::optional<std::uint64_t> forced = ParseCount(std::getenv("LATTICE_FREE_MEMORY"));
   info.freeMemory = Capped(forced ? *forced : AvailableMemory());
   if (argc > 0 && argv[0] != nullptr) info.programPath = argv[0];
-  for (int i = 1; i < argc; ++i) info.arguments.emplace_back(argv[i]);
+  // The terminal types UTF-8; the program works in code page 437.
+  for (int i = 1; i < argc; ++i) info.arguments.push_back(Utf8ToCp437(argv[i]));
   if (const char* path = std::getenv("PATH")) {
     info.pathVariable = path;
     for (char& ch : info.pathVariable)

@@ -13,7 +13,7 @@ struct SystemInfo {
   int versionMinor = 10;
   int codePage = 437;
   std::string programPath;       // argv[0]
-  std::vector<std::string> arguments;  // command-line parameters, argv[1..]
+  std::vector<std::string> arguments;  // command-line parameters, argv[1..], code page 437
   std::string pathVariable;      // PATH, ";"-separated as DOS wants it
   std::string language;          // LC_ALL, LC_MESSAGES or LANG, the first set
 };

@@ -30,10 +30,11 @@ TEST(QuerySystem, ArgumentsVersionCodePageAndPath) {
   char program[] = "/opt/cw/lattice";
   char first[] = "LEX";
   char second[] = "/K";
-  char* argv[] = {program, first, second, nullptr};
-  const SystemInfo info = QuerySystem(3, argv);
+  char third[] = "\xC3\x84RGER";  // UTF-8 from the terminal
+  char* argv[] = {program, first, second, third, nullptr};
+  const SystemInfo info = QuerySystem(4, argv);
   EXPECT_EQ(info.programPath, "/opt/cw/lattice");
-  EXPECT_EQ(info.arguments, (std::vector<std::string>{"LEX", "/K"}));
+  EXPECT_EQ(info.arguments, (std::vector<std::string>{"LEX", "/K", "\x8ERGER"}));
   EXPECT_EQ(info.versionMajor, 7);
   EXPECT_EQ(info.versionMinor, 10);
   EXPECT_EQ(info.codePage, 437);
