@@ -40,7 +40,7 @@ void ReadShippedList(const std::string& name, const config::LetterTable& letters
   int error = 0;
   auto file = files.OpenRead(kWordLists + name, &error);
   std::string reason;
-  if (!file || !fill::ReadWordListLines(*file, letters, list, reason)) std::abort();
+  if (!file || !fill::LoadWordListFile(*file, letters, list, reason)) std::abort();
 }
 
 // The grid editor of lattice on the headless console and the real disk,

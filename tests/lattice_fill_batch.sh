@@ -57,6 +57,10 @@ printf '4x4\r\n1\r\n\r\nAB\r\n\r\n' > BAD.EBR
 run_fill --words BAD.EBR --grid EMPTY.RTL --output OUT.RTL
 expect_eq "malformed word list" 2 "$code"
 expect_contains "malformed word list named" "BAD.EBR: line 1" "$out"
+printf '04x04\r\n1\r\n\r\nAB\r\nAB\r\n\r\n' > TWICE.EBR
+run_fill --words TWICE.EBR --grid EMPTY.RTL --output OUT.RTL
+expect_eq "word twice" 2 "$code"
+expect_contains "word twice named" "TWICE.EBR: line 5: AB stands twice" "$out"
 printf '\r\n\r\n\r\n\r\n\r\nABCDEF\r\n' > WIDE.RTL
 run_fill --words SMALL.EBR --grid WIDE.RTL --output OUT.RTL
 expect_eq "grid larger than the size" 2 "$code"

@@ -11,6 +11,7 @@
 #include "lattice/fill/complete_batch.h"
 #include "lattice/fill/fill_run.h"
 #include "lattice/output/grid_file_format.h"
+#include "lattice/words/word_list_file.h"
 #include "platform/file_replacement.h"
 #include "platform/random.h"
 
@@ -181,62 +182,38 @@ int BadInput(std::ostream& err, std::string_view file, std::string_view text) {
 
 }  // namespace
 
-bool ReadWordListLines(platform::InputFile& file, const config::LetterTable& letters,
-                       words::WordList& list, std::string& error) {
-  enum State { kSize, kEinmal, kWeights, kWords, kDone } state = kSize;
-  platform::LineReader reader(file);
-  std::string line;
-  long number = 0;
+bool LoadWordListFile(platform::InputFile& file, const config::LetterTable& letters,
+                      words::WordList& list, std::string& error) {
   list.Clear();
   list.SetAllWeights(0);
   list.BeginEdit();
-  while (state != kDone && reader.ReadLine(line)) {
-    ++number;
-    const std::string where = "line " + std::to_string(number) + ": ";
-    long long rows = 0, columns = 0;
-    switch (state) {
-      case kSize:
-        if (line.size() < 5 || line[2] != 'x' ||
-            !ParseInt(std::string_view(line).substr(0, 2), 4, 50, rows) ||
-            !ParseInt(std::string_view(line).substr(3), 4, 60, columns)) {
-          error = where + "not a puzzle size such as 10x10 (rows 4..50, columns 4..60)";
-          break;
-        }
-        list.rows = static_cast<int>(rows);
-        list.columns = static_cast<int>(columns);
-        state = kEinmal;
-        continue;
-      case kEinmal:
-        if (line != "einmal" && line != "1" && line != "mehrmals" && line != "N") {
-          error = where + "not an einmal line (1 or N)";
-          break;
-        }
-        list.einmal = line == "einmal" || line == "1";
-        state = kWeights;
-        continue;
-      case kWeights:
-        if (line.empty()) state = kWords;
-        else if (!list.SetLetterWeights(line, letters)) error = where + "not a letter weight";
-        break;
-      case kWords: {
-        if (line.empty()) {
-          state = kDone;
-          break;
-        }
-        const words::AddResult r =
-            list.AddWord(letters.UpperCase(line), false, 2, words::kMaxWordLength, letters);
-        if (r == words::AddResult::kRefused) error = where + "not a word of 2 to 40 letters";
-        break;
-      }
-      case kDone:
-        break;
-    }
-    if (!error.empty()) break;
-  }
+  const words::WordListReading r = words::ReadWordListLines(file, letters, list);
   list.EndEdit(letters);
-  if (error.empty() && reader.Failed()) error = "read error";
-  if (error.empty() && state != kDone) error = "incomplete word list file";
-  if (error.empty() && list.Count() == 0) error = "the word list holds no word";
+  const std::string where = "line " + std::to_string(r.lineNumber) + ": ";
+  switch (r.fault) {
+    case words::WordListFault::kNone:
+      if (list.Count() == 0) error = "the word list holds no word";
+      break;
+    case words::WordListFault::kSize:
+      error = where + "not a puzzle size such as 10x10 (rows 4..50, columns 4..60)";
+      break;
+    case words::WordListFault::kEinmal:
+      error = where + "not an einmal line (1 or N)";
+      break;
+    case words::WordListFault::kWeight:
+      error = where + "not a letter weight";
+      break;
+    case words::WordListFault::kWord:
+      error = where + (r.added == words::AddResult::kDuplicate ? r.line + " stands twice"
+                                                               : "not a word of 2 to 40 letters");
+      break;
+    case words::WordListFault::kIncomplete:
+      error = "incomplete word list file";
+      break;
+    case words::WordListFault::kReadError:
+      error = "read error";
+      break;
+  }
   return error.empty();
 }
 
@@ -259,7 +236,7 @@ int RunBatchFill(const std::vector<std::string>& args, platform::FileSystem& fil
     std::unique_ptr<platform::InputFile> file = files.OpenRead(o.words, &openError);
     if (!file) return BadInput(err, o.words, "cannot be opened");
     std::string error;
-    const bool ok = ReadWordListLines(*file, letters, list, error);
+    const bool ok = LoadWordListFile(*file, letters, list, error);
     file->Close();
     if (!ok) return BadInput(err, o.words, error);
   }

@@ -23,8 +23,9 @@ int RunBatchFill(const std::vector<std::string>& args, platform::FileSystem& fil
                  platform::Clock& clock, std::ostream& out, std::ostream& err);
 
 // Reads a word list file into `list` (size, einmal flag, weights, words);
-// on failure returns false with the reason in `error`.
-bool ReadWordListLines(platform::InputFile& file, const config::LetterTable& letters,
-                       words::WordList& list, std::string& error);
+// on failure, or when it holds no word, returns false with the reason in
+// `error`.
+bool LoadWordListFile(platform::InputFile& file, const config::LetterTable& letters,
+                      words::WordList& list, std::string& error);
 
 }  // namespace fill

@@ -38,10 +38,9 @@ void FinishEdit(WordStore& store, WordList& list) {
   list.EndEdit(store.env.letters);
 }
 
-bool AddWordReported(WordStore& store, WordList& list, std::string_view word, bool remove,
-                     int minimum, int maximum) {
+bool ReportAddResult(WordStore& store, AddResult result, std::string_view word) {
   console::Console& c = store.env.console;
-  switch (list.AddWord(word, remove, minimum, maximum, store.env.letters)) {
+  switch (result) {
     case AddResult::kAdded:
     case AddResult::kRemoved:
       return true;
@@ -58,9 +57,19 @@ bool AddWordReported(WordStore& store, WordList& list, std::string_view word, bo
   return false;
 }
 
+void ReportRefused(WordStore& store, std::string_view text) {
+  Report(store.env.console, msg::kRefused, text, true);
+}
+
+bool AddWordReported(WordStore& store, WordList& list, std::string_view word, bool remove,
+                     int minimum, int maximum) {
+  return ReportAddResult(store, list.AddWord(word, remove, minimum, maximum, store.env.letters),
+                         word);
+}
+
 bool SetLetterWeightsReported(WordStore& store, WordList& list, std::string_view line) {
   if (list.SetLetterWeights(line, store.env.letters)) return true;
-  Report(store.env.console, msg::kRefused, line, true);
+  ReportRefused(store, line);
   return false;
 }
 

@@ -30,6 +30,11 @@ void FinishEdit(WordStore& store, WordList& list);
 // added or words were removed.
 bool AddWordReported(WordStore& store, WordList& list, std::string_view word, bool remove,
                      int minimum, int maximum);
+// The report of what AddWord did with `word`; true when it was added or
+// words were removed.
+bool ReportAddResult(WordStore& store, AddResult result, std::string_view word);
+// Message 33 with the refused word or weight line.
+void ReportRefused(WordStore& store, std::string_view text);
 // SetLetterWeights with message 33 for a refused line.
 bool SetLetterWeightsReported(WordStore& store, WordList& list, std::string_view line);
 

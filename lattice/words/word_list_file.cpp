@@ -61,61 +61,83 @@ bool ParseSize(std::string_view line, int& rows, int& columns) {
   return true;
 }
 
-// Reads the lines of an open word list file into the list; true when the
-// file was complete and correct.
+// Reads an open word list file into the list, reporting a line that does
+// not fit; true when the file was complete and correct.
 bool ReadWordListFile(WordStore& store, WordList& list, platform::InputFile& file) {
   console::Console& c = store.env.console;
-  enum State { kFault, kSize, kEinmal, kWeights, kWords, kDone };
+  const WordListReading r =
+      ReadWordListLines(file, store.env.letters, list, [&c] { console::Write(c, "."); });
+  switch (r.fault) {
+    case WordListFault::kNone:
+      return true;
+    case WordListFault::kSize:
+    case WordListFault::kEinmal:
+      // A wrong size or einmal line is shown; the rest of the file is ignored.
+      c.screen.WriteGlyphs(r.line);
+      console::EndLine(c);
+      break;
+    case WordListFault::kWeight:
+      ReportRefused(store, r.line);
+      break;
+    case WordListFault::kWord:
+      ReportAddResult(store, r.added, r.line);
+      break;
+    case WordListFault::kIncomplete:
+    case WordListFault::kReadError:
+      break;
+  }
+  return false;
+}
+
+}  // namespace
+
+WordListReading ReadWordListLines(platform::InputFile& file, const config::LetterTable& letters,
+                                  WordList& list, const std::function<void()>& hundredLines) {
+  enum State { kSize, kEinmal, kWeights, kWords, kDone };
   State state = kSize;
+  WordListReading r;
   platform::LineReader reader(file);
   std::string line;
-  long count = 0;
   while (state != kDone && reader.ReadLine(line)) {
-    if (++count % kDotEvery == 0) console::Write(c, ".");
+    if (++r.lineNumber % kDotEvery == 0 && hundredLines) hundredLines();
     switch (state) {
       case kSize:
-        state = ParseSize(line, list.rows, list.columns) ? kEinmal : kFault;
+        if (ParseSize(line, list.rows, list.columns)) state = kEinmal;
+        else r.fault = WordListFault::kSize;
         break;
       case kEinmal:
-        if (line == "einmal" || line == "1") {
-          list.einmal = true;
-          state = kWeights;
-        } else if (line == "mehrmals" || line == "N") {
-          list.einmal = false;
+        if (line == "einmal" || line == "1" || line == "mehrmals" || line == "N") {
+          list.einmal = line == "einmal" || line == "1";
           state = kWeights;
         } else {
-          state = kFault;
+          r.fault = WordListFault::kEinmal;
         }
         break;
       case kWeights:
-        if (line.empty()) {
-          state = kWords;
-        } else if (!SetLetterWeightsReported(store, list, line)) {
-          return false;
-        }
+        if (line.empty()) state = kWords;
+        else if (!list.SetLetterWeights(line, letters)) r.fault = WordListFault::kWeight;
         break;
       case kWords:
         if (line.empty()) {
           state = kDone;
-        } else if (!AddWordReported(store, list, store.env.letters.UpperCase(line), false, 2,
-                                    kMaxWordLength)) {
-          return false;
+          break;
         }
+        line = letters.UpperCase(line);
+        r.added = list.AddWord(line, false, 2, kMaxWordLength, letters);
+        if (r.added != AddResult::kAdded) r.fault = WordListFault::kWord;
         break;
-      default:
+      case kDone:
         break;
     }
-    if (state == kFault) {
-      // A wrong size or einmal line is shown; the rest of the file is ignored.
-      c.screen.WriteGlyphs(line);
-      console::EndLine(c);
-      return false;
+    if (r.fault != WordListFault::kNone) {
+      r.line = line;
+      return r;
     }
   }
-  return state == kDone;
+  if (reader.Failed()) r.fault = WordListFault::kReadError;
+  else if (state != kDone) r.fault = WordListFault::kIncomplete;
+  return r;
 }
-
-}  // namespace
 
 std::vector<std::string> WordListFileLines(const WordList& list, const config::LetterTable& letters) {
   std::vector<std::string> lines;

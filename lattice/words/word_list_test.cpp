@@ -268,6 +268,7 @@ TEST(WordListFile, FaultsStopTheLoad) {
       {"12x15\r\n1\r\nA=99\r\n\r\nHAUS\r\n\r\n", {}, "A=99"},
       {"12x15\r\n1\r\n\r\nHAUS\r\nH4US\r\nMAUS\r\n\r\n", {"HAUS"}, "H4US"},
       {"12x15\r\n1\r\n\r\nhaus\r\nmaus\r\n", {"HAUS", "MAUS"}, "#43"},  // no final empty line
+      {"12x15\r\n1\r\n\r\nHAUS\r\nHAUS\r\nMAUS\r\n\r\n", {"HAUS"}, "#36\nHAUS"},
   };
   for (const Case& c : cases) {
     BuildBench b;
@@ -279,6 +280,38 @@ TEST(WordListFile, FaultsStopTheLoad) {
     const std::string screen = b.Screen();
     EXPECT_NE(screen.find(c.shown), std::string::npos) << screen;
     EXPECT_NE(screen.find("#43"), std::string::npos) << screen;
+  }
+}
+
+// The reader without a console, as lattice-fill uses it: the fault and
+// the line it stopped at.
+TEST(WordListFile, ReadingTellsTheFaultAndItsLine) {
+  const struct Case {
+    const char* content;
+    WordListFault fault;
+    long lineNumber;
+    const char* line;
+  } cases[] = {
+      {"12x15\r\nN\r\nA-C=2\r\n\r\nhaus\r\n\r\njunk\r\n", WordListFault::kNone, 6, ""},
+      {"4x4\r\n1\r\n\r\nAB\r\n\r\n", WordListFault::kSize, 1, "4x4"},
+      {"04x04\r\neinmalig\r\n", WordListFault::kEinmal, 2, "einmalig"},
+      {"04x04\r\n1\r\nC-A=1\r\n", WordListFault::kWeight, 3, "C-A=1"},
+      {"04x04\r\n1\r\n\r\nAB\r\nab\r\n", WordListFault::kWord, 5, "AB"},
+      {"04x04\r\n1\r\n\r\nAB\r\n", WordListFault::kIncomplete, 4, ""},
+  };
+  for (const Case& k : cases) {
+    BuildBench b;
+    b.fs.AddFile("L.EBR", k.content);
+    int error = 0;
+    auto file = b.fs.OpenRead("L.EBR", &error);
+    WordList list;
+    list.BeginEdit();
+    const WordListReading r = ReadWordListLines(*file, b.letters, list);
+    list.EndEdit(b.letters);
+    EXPECT_EQ(r.fault, k.fault) << k.content;
+    EXPECT_EQ(r.lineNumber, k.lineNumber) << k.content;
+    EXPECT_EQ(r.line, k.line) << k.content;
+    EXPECT_EQ(b.Screen(), "") << "nothing shown";
   }
 }
 
