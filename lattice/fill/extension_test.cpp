@@ -153,5 +153,22 @@ TEST(Extension, AWordWithAnOpenEndIsReported) {
   }
 }
 
+// Passes until nothing is found on the largest puzzle, from words that
+// cross one another every way: hundreds of words, each extended from the
+// one before, fill the puzzle without running out of stack.
+TEST(Extension, PassesUntilNothingIsFoundOnTheLargestPuzzle) {
+  ExtensionBench b({{'A', {"ABBA", "ABA"}}, {'B', {"BAB", "BAAB"}}});
+  b.state.wordList.rows = 50;
+  b.state.wordList.columns = 60;
+  b.Type(1, 1, {"ABBA+"});
+  b.Answer(true, false, 0);
+  ExtendFromWordFiles(b.editor);
+  EXPECT_EQ(b.shown.back(), b.Message(77));
+  int letters = 0;
+  for (int y = 1; y <= 50; ++y)
+    for (int x = 1; x <= 60; ++x) letters += b.state.letters.IsLetter(b.puzzle.working.At(x, y));
+  EXPECT_GT(letters, 1000);
+}
+
 }  // namespace
 }  // namespace fill
