@@ -194,14 +194,16 @@ void Extension::Run() {
 // The words of at least two letters; a word with a free cell at an end is
 // reported and the user may stop there.
 bool Extension::CollectGridWords() {
-  for (Direction d : {Direction::kAcross, Direction::kDown})
-    for (int y = 1; y <= f_.rows; ++y)
-      for (int x = 1; x <= f_.columns; ++x) {
-        const std::string w = editor::WordAt(f_.grid, f_.letters, x, y, d);
+  for (Direction d : {Direction::kAcross, Direction::kDown}) {
+    const bool across = d == Direction::kAcross;
+    for (int l = 1; l <= (across ? f_.rows : f_.columns); ++l)
+      for (int i = 1; i <= (across ? f_.columns : f_.rows); ++i) {
+        const Cell first = across ? Cell{l, i} : Cell{i, l};
+        const std::string w = editor::WordAt(f_.grid, f_.letters, first.column, first.row, d);
         if (w.size() < 2) continue;
         AddGridWord(w);
-        const Cell before = Moved({y, x}, d, -1);
-        const Cell after = Moved({y, x}, d, static_cast<int>(w.size()));
+        const Cell before = Moved(first, d, -1);
+        const Cell after = Moved(first, d, static_cast<int>(w.size()));
         const bool open = (Grid::Inside(before.column, before.row) &&
                            f_.grid.At(before.column, before.row) == kBlank) ||
                           (f_.InSize(after.column, after.row) &&
@@ -210,8 +212,9 @@ bool Extension::CollectGridWords() {
           c_.messageText = w;
           if (!Ask(msg::kOpenEnd)) return false;
         }
-        if (d == Direction::kAcross) x += static_cast<int>(w.size()) - 1;
+        i += static_cast<int>(w.size()) - 1;
       }
+  }
   return true;
 }
 
