@@ -110,7 +110,7 @@ class Extension {
     std::string word;
   };
 
-  bool AskSettings();
+  void AskSettings();
   bool CollectGridWords();
   void Pass(int pass);
   void BestExtensionAt(Cell first, Direction d, int length);
@@ -162,10 +162,11 @@ void Extension::Run() {
     console::Beep(c_);
     return;
   }
-  if (!CollectGridWords() || !AskSettings()) {
+  if (!CollectGridWords()) {
     editor::CloseMessageBox(e_);
     return;
   }
+  AskSettings();
   editor::CloseMessageBox(e_);
   for (int l = line::kPass; l <= line::kPattern; ++l) display_.Status(l, {});
   display_.Status(line::kTitle, display_.FetchPanelMessage(msg::kTitle));
@@ -218,7 +219,7 @@ bool Extension::CollectGridWords() {
   return true;
 }
 
-bool Extension::AskSettings() {
+void Extension::AskSettings() {
   c_.messageText = std::to_string(gridWords_.size());
   reuse_ = Ask(msg::kReuse);
   startAtLetter_ = Ask(msg::kStartAtLetter);
@@ -227,7 +228,6 @@ bool Extension::AskSettings() {
   editor::EditInMessageBox(e_, text, kPassesLength);
   passLimit_ = NumberOf(text);
   if (passLimit_ < 1) passLimit_ = kNoPassLimit;
-  return true;
 }
 
 void Extension::Pass(int pass) {
