@@ -8,8 +8,24 @@ std::string SvgPageName(std::string_view fileName, int page) {
   return WithoutFileExtension(fileName) + "-" + std::to_string(page) + ".SVG";
 }
 
+namespace {
+
+// cairo and fontconfig keep their font caches for the whole run once a page
+// is drawn. A print lets go of them when it is done, so that nothing of it
+// outlives it (and a leak check at the program's end finds nothing); the
+// next print loads them again, which takes a few milliseconds.
+struct RendererCachesReleased {
+  RendererCachesReleased() = default;
+  RendererCachesReleased(const RendererCachesReleased&) = delete;
+  RendererCachesReleased& operator=(const RendererCachesReleased&) = delete;
+  ~RendererCachesReleased() { ReleasePageRendererCaches(); }
+};
+
+}  // namespace
+
 bool DeliverPages(console::Console& c, platform::FileSystem& fs, PageFormat format,
                   std::string_view stream, OutputChannel& out, std::string_view fileName) {
+  const RendererCachesReleased released;
   const std::vector<Page> pages = ReadPageStream(stream);
   std::string error;
   if (format == PageFormat::kSvg && out.toFile) {
