@@ -95,18 +95,44 @@ class StreamReader {
     Add({PageMark::Kind::kLines, {x1, y1, x2, y2}, width});
   }
 
-  // One arm of a box character from the cell's centre to its edge.
-  void Arm(int arms, double cx, double cy, double ex, double ey) {
-    if (arms == 1) {
-      Line(cx, cy, ex, ey, kRuleWidth);
-      return;
-    }
-    const bool vertical = cx == ex;
-    for (double offset : {-kDoubleRuleGap, kDoubleRuleGap}) {
-      if (vertical)
-        Line(cx + offset, cy, ex + offset, ey, kDoubleRuleWidth);
-      else
-        Line(cx, cy + offset, ex, ey + offset, kDoubleRuleWidth);
+  // A box character as lines from the cell's centre to its edges (arms up,
+  // down, left, right; 1 single, 2 double). A double arm is two lines
+  // kDoubleRuleGap either side of the centre line. Where arms meet, each
+  // line begins on the line it meets, so that double corners close and no
+  // line runs into the gap of a double line.
+  void Box(const unsigned char* arms) {
+    const double g = kDoubleRuleGap;
+    const double w = Advance();
+    for (int i = 0; i < 4; ++i) {
+      if (arms[i] == 0) continue;
+      const bool vertical = i < 2;
+      const double sign = i % 2 == 0 ? -1 : 1;  // up and left go back
+      const double centre = vertical ? y_ + kLine / 2 : x_ + w / 2;
+      const double across = vertical ? x_ + w / 2 : y_ + kLine / 2;
+      const double end = vertical ? (sign < 0 ? y_ : y_ + kLine) : (sign < 0 ? x_ : x_ + w);
+      // The arms across this one: before (left or up) and after it.
+      const int before = arms[vertical ? 2 : 0];
+      const int after = arms[vertical ? 3 : 1];
+      const auto line = [&](double at, double start, double width) {
+        if (vertical)
+          Line(at, centre + sign * start, at, end, width);
+        else
+          Line(centre + sign * start, at, end, at, width);
+      };
+      if (arms[i] == 1) {
+        // Through the centre when the opposite arm goes on; else from the
+        // near line of a double crossing (a junction) or the far one (a corner).
+        double start = 0;
+        if (arms[i ^ 1] == 0 && std::max(before, after) == 2) start = before != 0 && after != 0 ? g : -g;
+        line(across, start, kRuleWidth);
+        continue;
+      }
+      for (int side : {-1, 1}) {
+        const int same = side < 0 ? before : after;
+        const int other = side < 0 ? after : before;
+        const double start = same == 2 ? g : same == 0 && other == 2 ? -g : 0;
+        line(across + side * g, start, kDoubleRuleWidth);
+      }
     }
   }
 
@@ -115,11 +141,7 @@ class StreamReader {
     const double cx = x_ + w / 2;
     const double cy = y_ + kLine / 2;
     if (ch >= 179 && ch <= 218) {
-      const unsigned char* arms = kBoxArms[ch - 179];
-      if (arms[0]) Arm(arms[0], cx, cy, cx, y_);
-      if (arms[1]) Arm(arms[1], cx, cy, cx, y_ + kLine);
-      if (arms[2]) Arm(arms[2], cx, cy, x_, cy);
-      if (arms[3]) Arm(arms[3], cx, cy, x_ + w, cy);
+      Box(kBoxArms[ch - 179]);
     } else if (ch >= 176 && ch <= 178) {
       Rectangle(x_, y_, w, kLine, 0.25 * (ch - 175));
     } else if (ch == 219) {

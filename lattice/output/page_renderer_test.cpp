@@ -104,6 +104,41 @@ TEST(PageStream, FormFeedsLineFeedsAndCommands) {
   EXPECT_EQ(pages[0].text, "");
 }
 
+TEST(PageStream, BoxLinesMeetWithoutGapsOrStubs) {
+  // At 10 cpi a cell is 7.2 x 12 points, its centre (3.6, 6); the lines of a
+  // double arm lie 1 point either side of the centre line. Each line's
+  // first point, in the order of the arms up, down, left, right.
+  struct Case {
+    const char* name;
+    const char* ch;
+    std::vector<std::pair<double, double>> starts;
+  } cases[] = {
+      // The outer lines meet at the outer corner, the inner at the inner.
+      {"double corner", "\xc9", {{2.6, 5}, {4.6, 7}, {2.6, 5}, {4.6, 7}}},
+      // A single arm begins on the near line of the double one it meets...
+      {"junction on a double line", "\xd1", {{3.6, 7}, {3.6, 5}, {3.6, 7}, {3.6, 5}, {3.6, 7}}},
+      {"double line with a single branch", "\xc7", {{2.6, 6}, {4.6, 6}, {2.6, 6}, {4.6, 6}, {4.6, 6}}},
+      // ... on the far one in a corner ...
+      {"single corner on a double line", "\xd5", {{3.6, 5}, {3.6, 5}, {3.6, 7}}},
+      // ... and goes through where the opposite arm goes on.
+      {"single line across a double one", "\xd8",
+       {{3.6, 6}, {3.6, 6}, {3.6, 5}, {3.6, 7}, {3.6, 5}, {3.6, 7}}},
+      {"double crossing", "\xce",
+       {{2.6, 5}, {4.6, 5}, {2.6, 7}, {4.6, 7}, {2.6, 5}, {2.6, 7}, {4.6, 5}, {4.6, 7}}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<Page> pages = ReadPageStream(c.ch);
+    ASSERT_EQ(pages.size(), 1u) << c.name;
+    std::vector<std::pair<double, double>> starts;
+    for (const PageMark& m : pages[0].marks) starts.emplace_back(m.points[0], m.points[1]);
+    ASSERT_EQ(starts.size(), c.starts.size()) << c.name;
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+      EXPECT_NEAR(starts[i].first, c.starts[i].first, 1e-9) << c.name << " line " << i;
+      EXPECT_NEAR(starts[i].second, c.starts[i].second, 1e-9) << c.name << " line " << i;
+    }
+  }
+}
+
 TEST(PageStream, FormatComesFromTheStartOfInit) {
   config::PrinterDefinition p;
   p.init = "\x1bPDF;\x1bp10;";
