@@ -5,21 +5,14 @@
 source "$(dirname "$0")/lib.sh"
 
 cd "$work"
-run_convert() {  # run_convert ARGS...; sets out and code
-  set +e
-  out=$("$bin/lattice-convert" "$@" 2>&1)
-  code=$?
-  set -e
-}
-
 printf 'BAT#\r\nA#OX\r\nGOAD\r\n' > P.RTL
 printf -- '-\r\nBAT=Bat\r\nOX=Beast\r\nGOAD=Spur \x84\r\n|\r\nBAG=Sack\r\nTOA=Tree\r\nXD=Laugh\r\n' > P.RTD
 
 for format in puz ipuz; do
-  run_convert P.RTL "P.$format"
+  run lattice-convert P.RTL "P.$format"
   expect_eq "RTL to $format" 0 "$code"
   expect_eq "RTL to $format says nothing" "" "$out"
-  run_convert "P.$format" "BACK_$format.RTL"
+  run lattice-convert "P.$format" "BACK_$format.RTL"
   expect_eq "$format to RTL" 0 "$code"
   expect_eq "$format grid byte for byte" "$(od -c P.RTL)" "$(od -c "BACK_$format.RTL")"
   expect_eq "$format definitions byte for byte" "$(od -c P.RTD)" "$(od -c "BACK_$format.RTD")"
@@ -42,15 +35,15 @@ printf '{"kind": ["http://ipuz.org/crossword#1"], "title": "\xff"}' > LATIN1.ipu
 for bad in "SHORT.puz:truncated" "BADSUM.puz:wrong file checksum" "ARRAY.ipuz:the JSON text is not an object" \
             "LATIN1.ipuz:not UTF-8" "MISSING.RTL:cannot be opened" "P.doc:unknown kind"; do
   name=${bad%%:*}
-  run_convert "$name" OUT.RTL
+  run lattice-convert "$name" OUT.RTL
   expect_eq "$name refused" 2 "$code"
   expect_eq "$name one line" 1 "$(printf '%s\n' "$out" | wc -l)"
   expect_contains "$name named with its fault" "$name: ${bad#*:}" "$out"
 done
 expect_eq "nothing written" "" "$(ls OUT.* 2>/dev/null || true)"
-run_convert P.RTL
+run lattice-convert P.RTL
 expect_eq "missing OUT" 2 "$code"
-run_convert --help
+run lattice-convert --help
 expect_eq "help" 0 "$code"
 
 finish

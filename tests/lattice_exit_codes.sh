@@ -3,11 +3,10 @@
 # driven by keys typed ahead on the command line.
 source "$(dirname "$0")/lib.sh"
 
-run_lattice() {  # run_lattice ARGS...; sets out and code
-  set +e
-  out=$(cd "$work/run" && "$bin/lattice" "$@" </dev/null 2>&1)
-  code=$?
-  set -e
+run_lattice() {  # run_lattice ARGS...: in the work directory, no keys; sets out and code
+  pushd "$work/run" >/dev/null
+  run lattice "$@" </dev/null
+  popd >/dev/null
 }
 
 fresh_workdir

@@ -4,17 +4,10 @@
 source "$(dirname "$0")/lib.sh"
 
 cd "$work"
-run_fill() {  # run_fill ARGS...; sets out and code
-  set +e
-  out=$("$bin/lattice-fill" "$@" 2>&1)
-  code=$?
-  set -e
-}
-
 # A 4 x 4 word list and a pattern with one block per row.
 printf '04x04\r\n1\r\nA-Z=1\r\n\r\nABC\r\nBAD\r\nCAB\r\nDAB\r\nADA\r\nBAB\r\nCAD\r\nABA\r\nDAD\r\n\r\n' > SMALL.EBR
 printf '   +\r\n   +\r\n   +\r\n++++\r\n' > PATTERN.RTL
-run_fill --words SMALL.EBR --grid PATTERN.RTL --pattern --auto --seed 5 --attempts 50 --output OUT.RTL
+run lattice-fill --words SMALL.EBR --grid PATTERN.RTL --pattern --auto --seed 5 --attempts 50 --output OUT.RTL
 expect_eq "pattern filled" 0 "$code"
 expect_contains "summary line" "attempts 50, score 9, time " "$out"
 mapfile -t rows < <(tr -d '\r' < OUT.RTL)
@@ -32,49 +25,49 @@ expect_contains "CR LF lines" $'\r' "$(cat OUT.RTL)"
 
 # The same seed gives the same grid.
 cp OUT.RTL FIRST.RTL
-run_fill --words SMALL.EBR --grid PATTERN.RTL --pattern --auto --seed 5 --attempts 50 --output OUT.RTL
+run lattice-fill --words SMALL.EBR --grid PATTERN.RTL --pattern --auto --seed 5 --attempts 50 --output OUT.RTL
 expect_eq "same seed, same grid" "$(cat FIRST.RTL)" "$(cat OUT.RTL)"
 
 # The shipped German list on a free 10 x 10 puzzle.
 printf '\r\n' > EMPTY.RTL
-run_fill --words "$build/data/wordsets/de/DE10X10.EBR" --grid EMPTY.RTL --seed 1 --output DE.RTL
+run lattice-fill --words "$build/data/wordsets/de/DE10X10.EBR" --grid EMPTY.RTL --seed 1 --output DE.RTL
 expect_eq "German 10 x 10 filled" 0 "$code"
 expect_eq "German grid has 10 rows" 10 "$(wc -l < DE.RTL)"
 
 # A list whose words cannot fit ends without a grid.
 printf '04x04\r\n1\r\nA-Z=1\r\n\r\nABCDEFG\r\n\r\n' > LONG.EBR
-run_fill --words LONG.EBR --grid EMPTY.RTL --output OUT.RTL --auto --attempts 3
+run lattice-fill --words LONG.EBR --grid EMPTY.RTL --output OUT.RTL --auto --attempts 3
 expect_eq "nothing fits" 1 "$code"
 
 # Bad input: exit 2 with a line naming the file.
-run_fill --words MISSING.EBR --grid EMPTY.RTL --output OUT.RTL
+run lattice-fill --words MISSING.EBR --grid EMPTY.RTL --output OUT.RTL
 expect_eq "missing word list" 2 "$code"
 expect_contains "missing word list named" "MISSING.EBR: cannot be opened" "$out"
-run_fill --words SMALL.EBR --grid MISSING.RTL --output OUT.RTL
+run lattice-fill --words SMALL.EBR --grid MISSING.RTL --output OUT.RTL
 expect_eq "missing grid" 2 "$code"
 expect_contains "missing grid named" "MISSING.RTL" "$out"
 printf '4x4\r\n1\r\n\r\nAB\r\n\r\n' > BAD.EBR
-run_fill --words BAD.EBR --grid EMPTY.RTL --output OUT.RTL
+run lattice-fill --words BAD.EBR --grid EMPTY.RTL --output OUT.RTL
 expect_eq "malformed word list" 2 "$code"
 expect_contains "malformed word list named" "BAD.EBR: line 1" "$out"
 printf '04x04\r\n1\r\n\r\nAB\r\nAB\r\n\r\n' > TWICE.EBR
-run_fill --words TWICE.EBR --grid EMPTY.RTL --output OUT.RTL
+run lattice-fill --words TWICE.EBR --grid EMPTY.RTL --output OUT.RTL
 expect_eq "word twice" 2 "$code"
 expect_contains "word twice named" "TWICE.EBR: line 5: AB stands twice" "$out"
 printf '\r\n\r\n\r\n\r\n\r\nABCDEF\r\n' > WIDE.RTL
-run_fill --words SMALL.EBR --grid WIDE.RTL --output OUT.RTL
+run lattice-fill --words SMALL.EBR --grid WIDE.RTL --output OUT.RTL
 expect_eq "grid larger than the size" 2 "$code"
 expect_contains "grid named" "WIDE.RTL: row 6, column 1 lies outside" "$out"
 for bad in "--attempts 0" "--attempts -3" "--attempts 99999999999999999999" "--seed -1" \
            "--time-limit 0" "--start 0,1" "--start 3" "--variant X" "--frobnicate"; do
   # shellcheck disable=SC2086
-  run_fill --words SMALL.EBR --grid EMPTY.RTL --output OUT.RTL $bad
+  run lattice-fill --words SMALL.EBR --grid EMPTY.RTL --output OUT.RTL $bad
   expect_eq "bad argument $bad" 2 "$code"
   expect_eq "one line for $bad" 1 "$(printf '%s\n' "$out" | wc -l)"
 done
-run_fill --words SMALL.EBR --grid EMPTY.RTL
+run lattice-fill --words SMALL.EBR --grid EMPTY.RTL
 expect_eq "output missing" 2 "$code"
-run_fill --help
+run lattice-fill --help
 expect_eq "help" 0 "$code"
 expect_contains "help text" "--time-limit" "$out"
 

@@ -6,17 +6,10 @@ source "$(dirname "$0")/lib.sh"
 
 shipped=$(cd "$(dirname "$0")/../data/wordsets/en" && pwd)
 cd "$work"
-run_fill() {  # run_fill ARGS...; sets out and code
-  set +e
-  out=$("$bin/lattice-fill" "$@" 2>&1)
-  code=$?
-  set -e
-}
-
 # The shipped English words on a 5 x 5 puzzle.
 { printf '05x05\r\n'; tail -n +2 "$shipped/EN10X10.EBR"; } > EN5.EBR
 printf '+   +\r\n     \r\n     \r\n     \r\n+   +\r\n' > PATTERN.RTL
-run_fill --engine complete --words EN5.EBR --grid PATTERN.RTL --seed 3 --output OUT.RTL
+run lattice-fill --engine complete --words EN5.EBR --grid PATTERN.RTL --seed 3 --output OUT.RTL
 expect_eq "pattern filled" 0 "$code"
 expect_contains "engine named" "engine complete: filled, slots 10/10" "$out"
 mapfile -t rows < <(tr -d '\r' < OUT.RTL)
@@ -36,12 +29,12 @@ expect_eq "corner block kept" "+" "${rows[4]:4:1}"
 
 # The same seed gives the same grid.
 cp OUT.RTL FIRST.RTL
-run_fill --engine complete --words EN5.EBR --grid PATTERN.RTL --seed 3 --output OUT.RTL
+run lattice-fill --engine complete --words EN5.EBR --grid PATTERN.RTL --seed 3 --output OUT.RTL
 expect_eq "same seed, same grid" "$(cat FIRST.RTL)" "$(cat OUT.RTL)"
 
 # Three-letter words only: the five-letter slots have no candidate.
 printf '05x05\r\n1\r\nA-Z=1\r\n\r\nABC\r\nCAB\r\n\r\n' > SHORT.EBR
-run_fill --engine complete --words SHORT.EBR --grid PATTERN.RTL --output OUT.RTL
+run lattice-fill --engine complete --words SHORT.EBR --grid PATTERN.RTL --output OUT.RTL
 expect_eq "no fill" 1 "$code"
 expect_contains "no fill said" "engine complete: no fill exists" "$out"
 expect_eq "no letter written" 0 "$(grep -c '[A-Z]' OUT.RTL || true)"
@@ -49,10 +42,10 @@ expect_eq "blocks kept" "+   +" "$(head -1 OUT.RTL | tr -d '\r')"
 
 # Nothing to fill, and a wrong engine name: bad input.
 printf '+++++\r\n+++++\r\n+++++\r\n+++++\r\n+++++\r\n' > BLOCKS.RTL
-run_fill --engine complete --words SHORT.EBR --grid BLOCKS.RTL --output OUT.RTL
+run lattice-fill --engine complete --words SHORT.EBR --grid BLOCKS.RTL --output OUT.RTL
 expect_eq "no slot" 2 "$code"
 expect_contains "no slot named" "BLOCKS.RTL: no run of two or more white cells" "$out"
-run_fill --engine quick --words SHORT.EBR --grid BLOCKS.RTL --output OUT.RTL
+run lattice-fill --engine quick --words SHORT.EBR --grid BLOCKS.RTL --output OUT.RTL
 expect_eq "unknown engine" 2 "$code"
 expect_eq "one line" 1 "$(printf '%s\n' "$out" | wc -l)"
 

@@ -33,6 +33,15 @@ expect_contains() {  # expect_contains WHAT NEEDLE HAYSTACK
   fi
 }
 
+run() {  # run PROGRAM ARGS...: runs build/bin/PROGRAM; sets out (stdout and stderr) and code
+  local program=$1
+  shift
+  set +e
+  out=$("$bin/$program" "$@" 2>&1)
+  code=$?
+  set -e
+}
+
 finish() {
   if [ "$failures" -ne 0 ]; then
     echo "$failures failure(s)"
