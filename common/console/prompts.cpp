@@ -227,9 +227,7 @@ void EditLine(Console& c, std::string& text, int flags) {
   text = SingleBlanks(text);
 }
 
-int ReadNumber(Console& c) {
-  std::string text;
-  EditLine(c, text, kNumberLength);
+int NumberOfText(std::string_view text) {
   std::string_view digits = text;
   bool negative = false;
   if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) {
@@ -245,6 +243,12 @@ int ReadNumber(Console& c) {
       value > std::numeric_limits<std::int16_t>::max())
     return 0;
   return static_cast<int>(value);
+}
+
+int ReadNumber(Console& c) {
+  std::string text;
+  EditLine(c, text, kNumberLength);
+  return NumberOfText(text);
 }
 
 int ReadNumberInRange(Console& c, std::string_view prompt, int low, int high) {

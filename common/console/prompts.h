@@ -38,6 +38,8 @@ void EditLine(Console& c, std::string& text, int flags);
 // A 16-bit signed number typed in the line editor; empty or invalid text
 // gives 0.
 int ReadNumber(Console& c);
+// The same rule for a text typed elsewhere (a message box, say).
+int NumberOfText(std::string_view text);
 // Asks "<prompt> (<low>-<high>): " until the number typed lies within.
 int ReadNumberInRange(Console& c, std::string_view prompt, int low, int high);
 

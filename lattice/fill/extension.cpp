@@ -1,7 +1,6 @@
 #include "lattice/fill/extension.h"
 
 #include <algorithm>
-#include <charconv>
 #include <span>
 #include <string>
 #include <vector>
@@ -55,20 +54,6 @@ bool LettersOnly(const config::LetterTable& letters, std::string_view text) {
 }
 
 bool HasBlank(std::string_view text) { return text.find(static_cast<char>(kBlank)) != text.npos; }
-
-// A signed number typed in the box: 0 for anything else or outside 16 bits.
-int NumberOf(std::string_view text) {
-  bool negative = false;
-  if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
-    negative = text.front() == '-';
-    text.remove_prefix(1);
-  }
-  if (text.empty() || text.find_first_not_of("0123456789") != text.npos) return 0;
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || value > 32767) return 0;
-  return negative ? -value : value;
-}
 
 // With the start-at-letter flag a new word may not begin in the free cells
 // in front of the letter: the run starts at the letter instead.
@@ -226,7 +211,7 @@ void Extension::AskSettings() {
   editor::ShowBoxMessage(e_, msg::kPasses);
   std::string text;
   editor::EditInMessageBox(e_, text, kPassesLength);
-  passLimit_ = NumberOf(text);
+  passLimit_ = console::NumberOfText(text);
   if (passLimit_ < 1) passLimit_ = kNoPassLimit;
 }
 
