@@ -103,7 +103,7 @@ void AutomaticFill(benchmark::State& state, const char* name, int rows, int colu
   std::int32_t best = 0;
   std::uint64_t seed = 1;
   for (auto _ : state) {
-    editor::Grid& grid = h.puzzle.working;
+    puzzle::Grid& grid = h.puzzle.working;
     grid.Clear();
     if (pattern) {
       // Blocks on a diagonal lattice: every fourth cell of every other row.
@@ -179,7 +179,7 @@ void ExtensionPass(benchmark::State& state, bool afterFill) {
       for (int x = 1; x <= 10; ++x) n += h.state.letters.IsLetter(h.puzzle.working.At(x, y));
     return n;
   };
-  editor::Grid start;
+  puzzle::Grid start;
   if (afterFill) {
     fill::FillDisplay display;
     fill::FillContext f(start, h.state.letters, h.state.wordList, h.random, display);

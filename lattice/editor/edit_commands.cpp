@@ -8,8 +8,8 @@
 #include "common/console/keys.h"
 #include "common/console/prompts.h"
 #include "lattice/editor/editor_screen.h"
-#include "lattice/output/file_names.h"
-#include "lattice/output/grid_file_format.h"
+#include "lattice/puzzle/file_names.h"
+#include "lattice/puzzle/grid_file_format.h"
 #include "platform/files.h"
 
 namespace editor {
@@ -213,11 +213,11 @@ std::string AskGridFileName(Editor& e) {
   c.screen.GotoXY(1, 1);
   console::ListFiles(c, e.app.files,
                      console::listing::kNoExtensions + console::listing::kListAndFill, kGridColumns,
-                     output::SetExtension("", 'L'), {1, 1});
+                     puzzle::SetExtension("", 'L'), {1, 1});
   ShowBoxMessage(e, 87);
   std::string name;
   EditInMessageBox(e, name, kFileNameLength);
-  return name.empty() ? name : output::SetExtension(name, 'L');
+  return name.empty() ? name : puzzle::SetExtension(name, 'L');
 }
 
 // Whether the definitions file beside a grid file starts with a scramble
@@ -225,11 +225,11 @@ std::string AskGridFileName(Editor& e) {
 bool IsScrambled(Editor& e, const std::string& gridName) {
   int error = 0;
   std::unique_ptr<platform::InputFile> file =
-      e.app.files.OpenRead(output::SetExtension(gridName, 'D'), &error);
+      e.app.files.OpenRead(puzzle::SetExtension(gridName, 'D'), &error);
   if (!file) return false;
   platform::LineReader reader(*file);
   std::string line;
-  const bool scrambled = reader.ReadLine(line) && output::IsScrambleKeyLine(line);
+  const bool scrambled = reader.ReadLine(line) && puzzle::IsScrambleKeyLine(line);
   file->Close();
   return scrambled;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // What every editor command works on: the program-wide state and the puzzle
 // of the editor that is running.
-#include "lattice/editor/grid_model.h"
+#include "lattice/editor/editor_state.h"
 #include "lattice/startup/lattice_state.h"
 
 namespace editor {

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "common/console/messages.h"
-#include "lattice/editor/split_lines.h"
+#include "lattice/puzzle/split_lines.h"
 
 namespace editor {
 namespace {
@@ -84,7 +84,7 @@ void ShowClue(Editor& e, Direction d, int firstLine, int keyLetter) {
   const std::string label =
       position == 1 ? "[" + length + "]" : length + "_" + std::to_string(position);
   const std::vector<std::string> lines =
-      SplitLines(entry->definition + " " + label, kClueWidth, 4, false);
+      puzzle::SplitLines(entry->definition + " " + label, kClueWidth, 4, false);
   for (std::size_t i = 0; i < 3 && i < lines.size(); ++i) {
     std::string text = lines[i];
     if (i > 0 && text.empty()) continue;

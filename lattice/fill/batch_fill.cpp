@@ -7,10 +7,10 @@
 #include <optional>
 #include <ostream>
 
-#include "lattice/editor/grid_model.h"
+#include "lattice/puzzle/puzzle.h"
 #include "lattice/fill/complete_batch.h"
 #include "lattice/fill/fill_run.h"
-#include "lattice/output/grid_file_format.h"
+#include "lattice/puzzle/grid_file_format.h"
 #include "lattice/words/word_list_file.h"
 #include "platform/file_replacement.h"
 #include "platform/random.h"
@@ -102,8 +102,8 @@ std::string ParseArguments(const std::vector<std::string>& args, Options& o, boo
       long long row = 0, column = 0;
       const std::size_t comma = value(v) ? v.find(',') : std::string::npos;
       if (comma == std::string::npos ||
-          !ParseInt(std::string_view(v).substr(0, comma), 1, editor::kGridRows, row) ||
-          !ParseInt(std::string_view(v).substr(comma + 1), 1, editor::kGridColumns, column))
+          !ParseInt(std::string_view(v).substr(0, comma), 1, puzzle::kGridRows, row) ||
+          !ParseInt(std::string_view(v).substr(comma + 1), 1, puzzle::kGridColumns, column))
         return "--start takes ROW,COL (rows 1..50, columns 1..60)";
       o.plan.startRow = static_cast<int>(row);
       o.plan.startColumn = static_cast<int>(column);
@@ -157,15 +157,15 @@ bool WordsListed(const FillContext& f) {
   for (Direction d : {Direction::kAcross, Direction::kDown})
     for (int y = 1; y <= f.rows; ++y)
       for (int x = 1; x <= f.columns; ++x) {
-        const std::string w = editor::WordAt(f.grid, f.letters, x, y, d);
+        const std::string w = puzzle::WordAt(f.grid, f.letters, x, y, d);
         if (w.size() >= 2 && FindWord(f.list, w) == nullptr) return false;
       }
   return true;
 }
 
-std::string CellsOutside(const editor::Grid& grid, int rows, int columns) {
-  for (int y = 1; y <= editor::kGridRows; ++y)
-    for (int x = 1; x <= editor::kGridColumns; ++x)
+std::string CellsOutside(const puzzle::Grid& grid, int rows, int columns) {
+  for (int y = 1; y <= puzzle::kGridRows; ++y)
+    for (int x = 1; x <= puzzle::kGridColumns; ++x)
       if ((y > rows || x > columns) && grid.At(x, y) != kBlank)
         return "row " + std::to_string(y) + ", column " + std::to_string(x) +
                " lies outside the " + std::to_string(rows) + " x " + std::to_string(columns) +
@@ -240,11 +240,11 @@ int RunBatchFill(const std::vector<std::string>& args, platform::FileSystem& fil
     file->Close();
     if (!ok) return BadInput(err, o.words, error);
   }
-  editor::Grid grid;
+  puzzle::Grid grid;
   {
     std::unique_ptr<platform::InputFile> file = files.OpenRead(o.grid, &openError);
     if (!file) return BadInput(err, o.grid, "cannot be opened");
-    output::ReadGridFile(*file, grid);
+    puzzle::ReadGridFile(*file, grid);
     file->Close();
   }
   if (const std::string outside = CellsOutside(grid, list.rows, list.columns); !outside.empty())
@@ -287,15 +287,15 @@ int RunBatchFill(const std::vector<std::string>& args, platform::FileSystem& fil
     summary = "attempts " + std::to_string(run.attempts()) + ", score " + std::to_string(score);
   }
 
-  editor::EditorState state(letters);
+  puzzle::Puzzle state(letters);
   state.working = f.grid;
   state.MarkExtentStale();
-  editor::UpdateExtent(state);
+  puzzle::UpdateExtent(state);
   int writeError = 0;
   std::unique_ptr<platform::FileReplacement> file =
       platform::FileReplacement::Begin(files, o.output, &writeError);
   if (!file) return BadInput(err, o.output, "cannot be created");
-  file->Write(output::GridFileText(state, nullptr));
+  file->Write(puzzle::GridFileText(state, nullptr));
   if (file->Commit() != 0) return BadInput(err, o.output, "cannot be written");
 
   char seconds[32];

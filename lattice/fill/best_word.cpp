@@ -61,7 +61,7 @@ void InsertBestWord(editor::Editor& e) {
   for (Direction d : {Direction::kAcross, Direction::kDown})
     for (int y = 1; y <= f.rows; ++y)
       for (int x = 1; x <= f.columns; ++x) {
-        const std::string w = editor::WordAt(f.grid, f.letters, x, y, d);
+        const std::string w = puzzle::WordAt(f.grid, f.letters, x, y, d);
         if (w.size() < 2) continue;
         int r = y, col = x;
         for (std::size_t i = 0; i < w.size(); ++i, Step(d, 1, r, col))

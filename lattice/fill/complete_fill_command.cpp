@@ -26,7 +26,7 @@ void RunCompleteFillCommand(editor::Editor& e, const CompleteFillOptions& option
     editor::CloseMessageBox(e);
     return;
   }
-  const editor::Grid starting = e.puzzle.working;
+  const puzzle::Grid starting = e.puzzle.working;
   CompleteFillResult result;
   {
     EditorFillDisplay display(e);

@@ -34,7 +34,7 @@ TEST(CompleteFillCommand, FillsThePatternAndClearsTheStatusLines) {
 
 TEST(CompleteFillCommand, SaysWhenNoFillExistsAndKeepsTheGrid) {
   RingBench b({"ABCD", "DEFG"});
-  const editor::Grid before = b.puzzle.working;
+  const puzzle::Grid before = b.puzzle.working;
   const int bells = b.Bells();
   b.keys.PushText(" ");
   RunCompleteFillCommand(b.editor);

@@ -185,7 +185,7 @@ bool Extension::CollectGridWords() {
     for (int l = 1; l <= (across ? f_.rows : f_.columns); ++l)
       for (int i = 1; i <= (across ? f_.columns : f_.rows); ++i) {
         const Cell first = across ? Cell{l, i} : Cell{i, l};
-        const std::string w = editor::WordAt(f_.grid, f_.letters, first.column, first.row, d);
+        const std::string w = puzzle::WordAt(f_.grid, f_.letters, first.column, first.row, d);
         if (w.size() < 2) continue;
         AddGridWord(w);
         const Cell before = Moved(first, d, -1);
@@ -230,7 +230,7 @@ void Extension::Pass(int pass) {
       progress += step;
       for (int i = 1; i <= cells; ++i) {
         const Cell first = across ? Cell{l, i} : Cell{i, l};
-        const std::string w = editor::WordAt(f_.grid, f_.letters, first.column, first.row, d);
+        const std::string w = puzzle::WordAt(f_.grid, f_.letters, first.column, first.row, d);
         if (!w.empty()) {
           // Letters outside the puzzle size take no part.
           const int length = std::min(static_cast<int>(w.size()), cells - i + 1);

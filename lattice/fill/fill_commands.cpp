@@ -61,7 +61,7 @@ unsigned char AskKey(editor::Editor& e, int message) {
 // is accepted. `settingsMode`: the stored settings are taken until one is
 // found invalid.
 FillPlan AskSettings(editor::Editor& e, const FillContext& f, bool settingsMode) {
-  editor::FillSettings& s = e.puzzle.fill;
+  config::FillSettings& s = e.puzzle.fill;
   console::Console& c = e.console();
   const unsigned char across = console::KeyLetter(c, 3);
   const unsigned char down = console::KeyLetter(c, 4);

@@ -43,9 +43,9 @@ bool EditorFillDisplay::Due() {
 void EditorFillDisplay::Flush() {
   if (!dirty_) return;
   dirty_ = false;
-  const editor::Grid& g = e_.puzzle.working;
-  for (int y = 1; y <= editor::kGridRows; ++y)
-    for (int x = 1; x <= editor::kGridColumns; ++x)
+  const puzzle::Grid& g = e_.puzzle.working;
+  for (int y = 1; y <= puzzle::kGridRows; ++y)
+    for (int x = 1; x <= puzzle::kGridColumns; ++x)
       if (g.At(x, y) != shown_.At(x, y)) {
         editor::PutCell(e_, x, y, g.At(x, y));
         shown_.Set(x, y, g.At(x, y));

@@ -31,7 +31,7 @@ class EditorFillDisplay : public FillDisplay {
   bool Due();
 
   editor::Editor& e_;
-  editor::Grid shown_;        // the cells as the screen shows them
+  puzzle::Grid shown_;        // the cells as the screen shows them
   std::uint64_t last_ = 0;    // when the screen was last brought up to date
   bool dirty_ = false;
 };

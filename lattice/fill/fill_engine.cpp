@@ -281,8 +281,8 @@ void VisitLetter(FillContext& f, GrowFrame& frame, int i) {
 }  // namespace
 
 void FillContext::TakeSizeFromList() {
-  rows = std::clamp(list.rows, 1, editor::kGridRows);
-  columns = std::clamp(list.columns, 1, editor::kGridColumns);
+  rows = std::clamp(list.rows, 1, puzzle::kGridRows);
+  columns = std::clamp(list.columns, 1, puzzle::kGridColumns);
 }
 
 std::int32_t GridScore(const FillContext& f) {

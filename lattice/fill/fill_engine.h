@@ -10,14 +10,14 @@
 #include <string_view>
 
 #include "lattice/config/letter_table.h"
-#include "lattice/editor/grid_model.h"
+#include "lattice/puzzle/puzzle.h"
 #include "lattice/words/word_list.h"
 #include "platform/random.h"
 
 namespace fill {
 
-using editor::Direction;
-using editor::Grid;
+using puzzle::Direction;
+using puzzle::Grid;
 
 inline constexpr unsigned char kBlock = '+';
 inline constexpr unsigned char kBlank = ' ';

@@ -136,7 +136,7 @@ std::vector<std::string> WordsOf(const FillBench& b) {
   for (Direction d : {kAcross, kDown})
     for (int y = 1; y <= b.context.rows; ++y)
       for (int x = 1; x <= b.context.columns; ++x) {
-        const std::string w = editor::WordAt(b.grid, b.letters, x, y, d);
+        const std::string w = puzzle::WordAt(b.grid, b.letters, x, y, d);
         if (w.size() >= 2) found.push_back(w);
       }
   return found;

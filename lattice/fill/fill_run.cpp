@@ -42,7 +42,7 @@ bool FinalCheck(const FillContext& f) {
   for (Direction d : {Direction::kAcross, Direction::kDown}) {
     for (int y = 1; y <= f.rows; ++y) {
       for (int x = 1; x <= f.columns; ++x) {
-        const std::string w = editor::WordAt(f.grid, f.letters, x, y, d);
+        const std::string w = puzzle::WordAt(f.grid, f.letters, x, y, d);
         if (w.size() < 2) continue;
         if (FindWord(f.list, w) == nullptr) return false;
         int r = y, c = x;

@@ -63,7 +63,7 @@ bool ReportWord(editor::Editor& e, int n, const std::string& word) {
 
 // Letters, blanks and other cells of the used extent, and its words of at
 // least two letters.
-Counts CountCells(const editor::EditorState& s) {
+Counts CountCells(const puzzle::Puzzle& s) {
   Counts n;
   for (int y = 1; y <= s.usedRows; ++y)
     for (int x = 1; x <= s.usedColumns; ++x) {
@@ -75,7 +75,7 @@ Counts CountCells(const editor::EditorState& s) {
   for (Direction d : {Direction::kAcross, Direction::kDown})
     for (int y = 1; y <= s.usedRows; ++y)
       for (int x = 1; x <= s.usedColumns; ++x) {
-        const std::string w = editor::WordAt(s.working, *s.letters, x, y, d);
+        const std::string w = puzzle::WordAt(s.working, *s.letters, x, y, d);
         if (w.size() < 2) continue;
         ++n.words;
         if (d == Direction::kAcross) x += static_cast<int>(w.size()) - 1;
@@ -153,8 +153,8 @@ bool CheckWord(editor::Editor& e, const FillContext& f, int x, int y, Direction 
 }
 
 bool LettersOutsideSize(const FillContext& f) {
-  for (int y = 1; y <= editor::kGridRows; ++y)
-    for (int x = 1; x <= editor::kGridColumns; ++x)
+  for (int y = 1; y <= puzzle::kGridRows; ++y)
+    for (int x = 1; x <= puzzle::kGridColumns; ++x)
       if ((y > f.rows || x > f.columns) && f.letters.IsLetter(f.grid.At(x, y))) return true;
   return false;
 }
@@ -226,7 +226,7 @@ bool CheckGrid(editor::Editor& e, bool forInsertion) {
   for (Direction d : {Direction::kAcross, Direction::kDown})
     for (int y = 1; y <= f.rows; ++y)
       for (int x = 1; x <= f.columns; ++x) {
-        const std::string w = editor::WordAt(s.working, e.app.letters, x, y, d);
+        const std::string w = puzzle::WordAt(s.working, e.app.letters, x, y, d);
         if (w.size() < 2) continue;
         if (!CheckWord(e, f, x, y, d, w, failed)) return false;
         if (d == Direction::kAcross) x += static_cast<int>(w.size()) - 1;

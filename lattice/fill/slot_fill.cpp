@@ -6,21 +6,21 @@
 
 namespace fill {
 
-using editor::Direction;
+using puzzle::Direction;
 
 bool SlotPattern::Complete(const Slot& s) const {
   return std::all_of(s.cells.begin(), s.cells.end(),
                      [&](int c) { return fixed[static_cast<std::size_t>(c)] != 0; });
 }
 
-SlotPattern ExtractSlots(const editor::Grid& grid, const config::LetterTable& letters, int rows,
+SlotPattern ExtractSlots(const puzzle::Grid& grid, const config::LetterTable& letters, int rows,
                          int columns) {
   SlotPattern p;
-  p.rows = std::clamp(rows, 0, editor::kGridRows);
-  p.columns = std::clamp(columns, 0, editor::kGridColumns);
-  std::vector<int> cellAt(static_cast<std::size_t>(editor::kGridRows * editor::kGridColumns), -1);
+  p.rows = std::clamp(rows, 0, puzzle::kGridRows);
+  p.columns = std::clamp(columns, 0, puzzle::kGridColumns);
+  std::vector<int> cellAt(static_cast<std::size_t>(puzzle::kGridRows * puzzle::kGridColumns), -1);
   auto at = [&](int x, int y) -> int& {
-    return cellAt[static_cast<std::size_t>((y - 1) * editor::kGridColumns + (x - 1))];
+    return cellAt[static_cast<std::size_t>((y - 1) * puzzle::kGridColumns + (x - 1))];
   };
   for (int y = 1; y <= p.rows; ++y)
     for (int x = 1; x <= p.columns; ++x) {

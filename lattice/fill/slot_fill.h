@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "lattice/config/letter_table.h"
-#include "lattice/editor/grid_model.h"
+#include "lattice/puzzle/puzzle.h"
 #include "lattice/words/word_list.h"
 
 namespace fill {
@@ -25,7 +25,7 @@ struct SlotCrossing {
 
 struct Slot {
   int x = 0, y = 0;  // first cell
-  editor::Direction direction = editor::Direction::kAcross;
+  puzzle::Direction direction = puzzle::Direction::kAcross;
   std::vector<int> cells;  // cell numbers, first to last
   std::vector<SlotCrossing> crossings;
   int length() const { return static_cast<int>(cells.size()); }
@@ -43,7 +43,7 @@ struct SlotPattern {
   bool Complete(const Slot& s) const;
 };
 
-SlotPattern ExtractSlots(const editor::Grid& grid, const config::LetterTable& letters, int rows,
+SlotPattern ExtractSlots(const puzzle::Grid& grid, const config::LetterTable& letters, int rows,
                          int columns);
 
 // Words of one length, best first, with their letters by position and

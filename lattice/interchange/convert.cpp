@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "lattice/interchange/exchange_files.h"
-#include "lattice/output/file_names.h"
-#include "lattice/output/grid_file_format.h"
+#include "lattice/puzzle/file_names.h"
+#include "lattice/puzzle/grid_file_format.h"
 #include "platform/file_replacement.h"
 
 namespace interchange {
@@ -27,7 +27,7 @@ Kind KindOfName(std::string_view name) {
     case Format::kPuz: return Kind::kPuz;
     case Format::kNone: break;
   }
-  std::string extension(name.substr(output::WithoutFileExtension(name).size()));
+  std::string extension(name.substr(puzzle::WithoutFileExtension(name).size()));
   for (char& ch : extension) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
   return extension == ".RTL" || extension == ".RTD" ? Kind::kGridFile : Kind::kUnknown;
 }
@@ -39,28 +39,28 @@ struct Failure {
 
 // Reads the grid file and, when there is one, its definitions file.
 std::optional<Failure> ReadGridFiles(platform::FileSystem& files, std::string_view name,
-                                     editor::EditorState& s, int& droppedEntries) {
-  const std::string gridName = output::SetExtension(name, 'L');
+                                     puzzle::Puzzle& s, int& droppedEntries) {
+  const std::string gridName = puzzle::SetExtension(name, 'L');
   int error = 0;
   std::unique_ptr<platform::InputFile> file = files.OpenRead(gridName, &error);
   if (!file) return Failure{gridName, "cannot be opened"};
-  output::ReadGridFile(*file, s.working);
+  puzzle::ReadGridFile(*file, s.working);
   file->Close();
-  const std::string definitionsName = output::SetExtension(name, 'D');
+  const std::string definitionsName = puzzle::SetExtension(name, 'D');
   if (std::unique_ptr<platform::InputFile> d = files.OpenRead(definitionsName, &error)) {
-    output::DefinitionsFile definitions = output::ReadDefinitionsFile(*d);
+    puzzle::DefinitionsFile definitions = puzzle::ReadDefinitionsFile(*d);
     d->Close();
     if (definitions.refusedLines > 0)
       return Failure{definitionsName, std::to_string(definitions.refusedLines) +
                                           " lines are neither entries nor section lines"};
     if (definitions.scrambled)
-      output::UnscrambleGrid(s.working, output::LetterScrambler(definitions.key));
+      puzzle::UnscrambleGrid(s.working, puzzle::LetterScrambler(definitions.key));
     s.across = std::move(definitions.across);
     s.down = std::move(definitions.down);
   }
   s.MarkExtentStale();
-  editor::UpdateExtent(s);
-  droppedEntries = editor::OrderEntries(s);
+  puzzle::UpdateExtent(s);
+  droppedEntries = puzzle::OrderEntries(s);
   return std::nullopt;
 }
 
@@ -102,7 +102,7 @@ int RunConvert(const std::vector<std::string>& args, platform::FileSystem& files
     }
 
   const config::LetterTable letters = config::CapitalLetterTable();
-  editor::EditorState s(letters);
+  puzzle::Puzzle s(letters);
   PuzzleInfo info;
   Simplifications notes;
   std::optional<Failure> failure;
@@ -127,8 +127,8 @@ int RunConvert(const std::vector<std::string>& args, platform::FileSystem& files
 
   std::vector<std::pair<std::string, std::string>> contents;
   if (!failure && outKind == Kind::kGridFile) {
-    contents.emplace_back(output::SetExtension(target, 'L'), output::GridFileText(s, nullptr));
-    contents.emplace_back(output::SetExtension(target, 'D'), output::DefinitionsFileText(s, ""));
+    contents.emplace_back(puzzle::SetExtension(target, 'L'), puzzle::GridFileText(s, nullptr));
+    contents.emplace_back(puzzle::SetExtension(target, 'D'), puzzle::DefinitionsFileText(s, ""));
   } else if (!failure) {
     std::string bytes;
     std::string fault;

@@ -26,7 +26,7 @@ bool ReadExchangeFile(platform::InputFile& file, Format format, const config::Le
                                 : ReadIpuz(bytes, letters, out, notes, fault);
 }
 
-bool ExchangeFileBytes(Format format, const editor::EditorState& s, const PuzzleInfo& info,
+bool ExchangeFileBytes(Format format, const puzzle::Puzzle& s, const PuzzleInfo& info,
                        std::string& bytes, Simplifications& notes, std::string& fault) {
   return format == Format::kPuz ? WritePuz(s, info, bytes, notes, fault)
                                 : WriteIpuz(s, info, bytes, notes, fault);
@@ -38,13 +38,13 @@ std::string TitleOfName(std::string_view name) {
   return std::string(name.substr(0, name.find('.')));
 }
 
-void AdoptPuzzle(ImportedPuzzle& p, editor::EditorState& s) {
-  editor::ClearGrid(s);
+void AdoptPuzzle(ImportedPuzzle& p, puzzle::Puzzle& s) {
+  puzzle::ClearGrid(s);
   s.working = p.grid;
   s.across = std::move(p.across);
   s.down = std::move(p.down);
   s.MarkExtentStale();
-  editor::UpdateExtent(s);
+  puzzle::UpdateExtent(s);
 }
 
 }  // namespace interchange

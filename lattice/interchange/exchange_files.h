@@ -16,7 +16,7 @@ bool ReadExchangeFile(platform::InputFile& file, Format format, const config::Le
                       ImportedPuzzle& out, Simplifications& notes, std::string& fault);
 
 // The bytes of the puzzle in `format` (not kNone); false with the fault.
-bool ExchangeFileBytes(Format format, const editor::EditorState& s, const PuzzleInfo& info,
+bool ExchangeFileBytes(Format format, const puzzle::Puzzle& s, const PuzzleInfo& info,
                        std::string& bytes, Simplifications& notes, std::string& fault);
 
 // The title a puzzle file gives its puzzle: the file part of its name
@@ -25,6 +25,6 @@ std::string TitleOfName(std::string_view name);
 
 // Makes `s` an unlocked puzzle of the imported grid and entries, as if
 // typed (ClearGrid first; the entries are in grid order already).
-void AdoptPuzzle(ImportedPuzzle& p, editor::EditorState& s);
+void AdoptPuzzle(ImportedPuzzle& p, puzzle::Puzzle& s);
 
 }  // namespace interchange

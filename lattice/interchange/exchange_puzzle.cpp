@@ -49,11 +49,11 @@ std::string Simplifications::Summary() const {
   return text;
 }
 
-ExportArea AreaOf(const editor::EditorState& s) {
-  const editor::Grid& g = s.WordGrid();
+ExportArea AreaOf(const puzzle::Puzzle& s) {
+  const puzzle::Grid& g = s.WordGrid();
   ExportArea area;
-  for (int y = 1; y <= editor::kGridRows; ++y)
-    for (int x = editor::kGridColumns; x >= 1; --x)
+  for (int y = 1; y <= puzzle::kGridRows; ++y)
+    for (int x = puzzle::kGridColumns; x >= 1; --x)
       if (g.At(x, y) != ' ') {
         area.rows = y;
         area.columns = std::max(area.columns, x);
@@ -74,18 +74,18 @@ unsigned char GridLetter(unsigned char ch, const config::LetterTable& letters,
   return ' ';
 }
 
-void AddEntry(ImportedPuzzle& p, const config::LetterTable& letters, editor::Direction d, int x,
+void AddEntry(ImportedPuzzle& p, const config::LetterTable& letters, puzzle::Direction d, int x,
               int y, std::string text, Simplifications& notes) {
-  std::string word = editor::WordAt(p.grid, letters, x, y, d);
+  std::string word = puzzle::WordAt(p.grid, letters, x, y, d);
   if (word.empty()) {
     ++notes.droppedClues;
     return;
   }
-  if (text.size() > editor::kDefinitionCapacity) {
-    text.resize(editor::kDefinitionCapacity);
+  if (text.size() > puzzle::kDefinitionCapacity) {
+    text.resize(puzzle::kDefinitionCapacity);
     ++notes.cutClues;
   }
-  (d == editor::Direction::kAcross ? p.across : p.down)
+  (d == puzzle::Direction::kAcross ? p.across : p.down)
       .push_back({std::move(word), std::move(text), false});
 }
 

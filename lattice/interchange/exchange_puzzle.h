@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "lattice/config/letter_table.h"
-#include "lattice/editor/grid_model.h"
+#include "lattice/puzzle/puzzle.h"
 
 namespace interchange {
 
@@ -46,9 +46,9 @@ struct Simplifications {
 // A puzzle read from a file: the grid, and the entries of its clued words
 // in grid order.
 struct ImportedPuzzle {
-  editor::Grid grid;
-  editor::EntryList across;
-  editor::EntryList down;
+  puzzle::Grid grid;
+  puzzle::EntryList across;
+  puzzle::EntryList down;
   PuzzleInfo info;
 };
 
@@ -58,7 +58,7 @@ struct ExportArea {
   int rows = 0;
   int columns = 0;
 };
-ExportArea AreaOf(const editor::EditorState& s);
+ExportArea AreaOf(const puzzle::Puzzle& s);
 
 // A solution character (code page 437) as a grid cell: a letter of the
 // table, upper-cased, or the one letter the table writes it as ("Ä" as
@@ -68,7 +68,7 @@ unsigned char GridLetter(unsigned char ch, const config::LetterTable& letters,
 
 // Appends the entry of the word that starts at (x, y) with clue `text`;
 // a cell that starts no word drops the clue.
-void AddEntry(ImportedPuzzle& p, const config::LetterTable& letters, editor::Direction d, int x,
+void AddEntry(ImportedPuzzle& p, const config::LetterTable& letters, puzzle::Direction d, int x,
               int y, std::string text, Simplifications& notes);
 
 }  // namespace interchange

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "lattice/editor/grid_model.h"
+#include "lattice/puzzle/puzzle.h"
 
 namespace interchange::testing_support {
 
@@ -20,14 +20,14 @@ class PuzzleTest : public ::testing::Test {
       ++y;
     }
     s.MarkExtentStale();
-    editor::UpdateExtent(s);
+    puzzle::UpdateExtent(s);
   }
   // The rows of a grid up to its last non-blank cell, "/" after each.
-  static std::string RowsOf(const editor::Grid& g) {
+  static std::string RowsOf(const puzzle::Grid& g) {
     std::string text;
-    for (int y = 1; y <= editor::kGridRows; ++y) {
+    for (int y = 1; y <= puzzle::kGridRows; ++y) {
       std::string row;
-      for (int x = 1; x <= editor::kGridColumns; ++x) row += static_cast<char>(g.At(x, y));
+      for (int x = 1; x <= puzzle::kGridColumns; ++x) row += static_cast<char>(g.At(x, y));
       row.erase(row.find_last_not_of(' ') + 1);
       text += row + "/";
     }
@@ -35,7 +35,7 @@ class PuzzleTest : public ::testing::Test {
   }
 
   config::LetterTable letters = config::CapitalLetterTable();
-  editor::EditorState s{letters};
+  puzzle::Puzzle s{letters};
 };
 
 }  // namespace interchange::testing_support

@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "lattice/editor/cell_numbers.h"
+#include "lattice/puzzle/cell_numbers.h"
 #include "lattice/interchange/code_pages.h"
 #include "platform/cp437.h"
 
@@ -18,7 +18,7 @@ namespace interchange {
 namespace {
 
 using Json = nlohmann::json;
-using editor::Direction;
+using puzzle::Direction;
 
 constexpr std::string_view kVersion = "http://ipuz.org/v2";
 constexpr std::string_view kKind = "http://ipuz.org/crossword#1";
@@ -44,11 +44,11 @@ std::string GridText(const ExportArea& area, CellValue&& value) {
   return text + " ]";
 }
 
-std::string ClueListText(const editor::EditorState& s, const editor::CellNumbers& numbers,
+std::string ClueListText(const puzzle::Puzzle& s, const puzzle::CellNumbers& numbers,
                          Direction d) {
   std::string text = "[";
   const char* separator = "\n";
-  for (const editor::NumberedEntry& n : numbers.Entries(d)) {
+  for (const puzzle::NumberedEntry& n : numbers.Entries(d)) {
     text += separator;
     text += "   " + Dump(Json::array({n.number, Utf8(s.Entries(d)[n.entry].definition)}));
     separator = ",\n";
@@ -189,8 +189,8 @@ void ReadRoot(const Json& root, const config::LetterTable& letters, ImportedPuzz
   if (!IsCrossword(Member(root, "kind"))) throw Fault{"not of the crossword kind"};
   const Json& dimensions = Member(root, "dimensions");
   if (!dimensions.is_object()) throw Fault{"no dimensions"};
-  const std::int64_t w = Dimension(dimensions, "width", editor::kGridColumns);
-  const std::int64_t h = Dimension(dimensions, "height", editor::kGridRows);
+  const std::int64_t w = Dimension(dimensions, "width", puzzle::kGridColumns);
+  const std::int64_t h = Dimension(dimensions, "height", puzzle::kGridRows);
   const Json& block = root.contains("block") ? root["block"] : Json(kBlock);
   const Json& empty = root.contains("empty") ? root["empty"] : Json(0);
   const Json& puzzle = GridRows(root, "puzzle", w, h);
@@ -250,15 +250,15 @@ void ReadRoot(const Json& root, const config::LetterTable& letters, ImportedPuzz
 
 }  // namespace
 
-bool WriteIpuz(const editor::EditorState& s, const PuzzleInfo& info, std::string& bytes,
+bool WriteIpuz(const puzzle::Puzzle& s, const PuzzleInfo& info, std::string& bytes,
                Simplifications&, std::string& fault) {
   const ExportArea area = AreaOf(s);
   if (area.rows == 0) {
     fault = "the grid is empty";
     return false;
   }
-  const editor::CellNumbers numbers = editor::NumberCells(s, area.rows, area.columns);
-  const editor::Grid& grid = s.WordGrid();
+  const puzzle::CellNumbers numbers = puzzle::NumberCells(s, area.rows, area.columns);
+  const puzzle::Grid& grid = s.WordGrid();
   const auto letterOf = [&s](unsigned char ch) -> Json {
     if (s.IsLetter(ch)) return Utf8(std::string(1, static_cast<char>(ch)));
     return nullptr;

@@ -19,7 +19,7 @@
 namespace interchange {
 
 // The file of the puzzle; false with the fault when the grid is empty.
-bool WriteIpuz(const editor::EditorState& s, const PuzzleInfo& info, std::string& bytes,
+bool WriteIpuz(const puzzle::Puzzle& s, const PuzzleInfo& info, std::string& bytes,
                Simplifications& notes, std::string& fault);
 
 // Reads a file; false with the fault (one line, English) when it is refused.

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "lattice/editor/cell_numbers.h"
+#include "lattice/puzzle/cell_numbers.h"
 #include "lattice/interchange/interchange_test_support.h"
 
 namespace interchange {
@@ -37,7 +37,7 @@ TEST_F(IpuzFormat, CellsCarryTheNumbersOfTheNumberedLayout) {
   EXPECT_EQ("Title", j["title"]);
   EXPECT_EQ("Setter", j["author"]);
   EXPECT_EQ((Json{{"width", 4}, {"height", 3}}), j["dimensions"]);
-  const editor::CellNumbers numbers = editor::NumberCells(s, 3, 4);
+  const puzzle::CellNumbers numbers = puzzle::NumberCells(s, 3, 4);
   for (int y = 1; y <= 3; ++y)
     for (int x = 1; x <= 4; ++x) {
       const Json& cell = j["puzzle"][y - 1][x - 1];
@@ -76,7 +76,7 @@ TEST_F(IpuzFormat, WrittenPuzzleReadsBackAsTyped) {
 TEST_F(IpuzFormat, LockedPuzzleWritesTheSolverLettersAsSaved) {
   Rows({"CAT"});
   s.across = {{"CAT", "Pet"}};
-  editor::LockPuzzle(s);
+  puzzle::LockPuzzle(s);
   s.working.Set(2, 1, 'O');
   const Json j = Write();
   EXPECT_EQ(Json::parse(R"([["C","A","T"]])"), j["solution"]);

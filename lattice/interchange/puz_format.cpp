@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "lattice/editor/cell_numbers.h"
+#include "lattice/puzzle/cell_numbers.h"
 #include "lattice/interchange/code_pages.h"
 
 namespace interchange {
@@ -94,8 +94,8 @@ struct Board {
     return ch != kBlack && ch != ':';
   }
   // Whether (x, y) starts a word of two or more white cells.
-  bool Starts(int x, int y, editor::Direction d) const {
-    const int dx = d == editor::Direction::kAcross ? 1 : 0;
+  bool Starts(int x, int y, puzzle::Direction d) const {
+    const int dx = d == puzzle::Direction::kAcross ? 1 : 0;
     const int dy = 1 - dx;
     return White(x, y) && !White(x - dx, y - dy) && White(x + dx, y + dy);
   }
@@ -104,7 +104,7 @@ struct Board {
   void ForEachWord(Visit&& visit) const {
     for (int y = 1; y <= height; ++y)
       for (int x = 1; x <= width; ++x)
-        for (editor::Direction d : {editor::Direction::kAcross, editor::Direction::kDown})
+        for (puzzle::Direction d : {puzzle::Direction::kAcross, puzzle::Direction::kDown})
           if (Starts(x, y, d)) visit(x, y, d);
   }
 };
@@ -164,7 +164,7 @@ std::uint16_t PuzChecksum(std::string_view bytes, std::uint16_t sum) {
   return sum;
 }
 
-bool WritePuz(const editor::EditorState& s, const PuzzleInfo& info, std::string& bytes,
+bool WritePuz(const puzzle::Puzzle& s, const PuzzleInfo& info, std::string& bytes,
               Simplifications& notes, std::string& fault) {
   const ExportArea area = AreaOf(s);
   if (area.rows == 0) {
@@ -174,7 +174,7 @@ bool WritePuz(const editor::EditorState& s, const PuzzleInfo& info, std::string&
   const int w = area.columns;
   const int h = area.rows;
   const auto cells = static_cast<std::size_t>(w * h);
-  const editor::Grid& grid = s.WordGrid();
+  const puzzle::Grid& grid = s.WordGrid();
   std::string solution(cells, kBlack);
   std::string fill(cells, kBlack);
   for (int y = 1; y <= h; ++y)
@@ -193,21 +193,21 @@ bool WritePuz(const editor::EditorState& s, const PuzzleInfo& info, std::string&
     }
 
   // Each word of the board takes the entry the numbered layout gives it.
-  const editor::CellNumbers numbers = editor::NumberCells(s, h, w);
-  std::vector<const editor::ClueEntry*> entryAt[2];
-  for (editor::Direction d : {editor::Direction::kAcross, editor::Direction::kDown}) {
-    auto& at = entryAt[d == editor::Direction::kAcross ? 0 : 1];
+  const puzzle::CellNumbers numbers = puzzle::NumberCells(s, h, w);
+  std::vector<const puzzle::ClueEntry*> entryAt[2];
+  for (puzzle::Direction d : {puzzle::Direction::kAcross, puzzle::Direction::kDown}) {
+    auto& at = entryAt[d == puzzle::Direction::kAcross ? 0 : 1];
     at.assign(cells, nullptr);
-    for (const editor::NumberedEntry& n : numbers.Entries(d))
+    for (const puzzle::NumberedEntry& n : numbers.Entries(d))
       at[static_cast<std::size_t>((n.y - 1) * w + (n.x - 1))] = &s.Entries(d)[n.entry];
   }
   PuzStrings strings;
   strings.title = Cp437ToLatin1(info.title, notes.replacedCharacters);
   strings.author = Cp437ToLatin1(info.author, notes.replacedCharacters);
   int clued = 0;
-  Board{w, h, solution}.ForEachWord([&](int x, int y, editor::Direction d) {
-    const editor::ClueEntry* entry =
-        entryAt[d == editor::Direction::kAcross ? 0 : 1][static_cast<std::size_t>((y - 1) * w + (x - 1))];
+  Board{w, h, solution}.ForEachWord([&](int x, int y, puzzle::Direction d) {
+    const puzzle::ClueEntry* entry =
+        entryAt[d == puzzle::Direction::kAcross ? 0 : 1][static_cast<std::size_t>((y - 1) * w + (x - 1))];
     if (entry == nullptr) ++notes.uncluedWords;
     else ++clued;
     strings.clues.push_back(entry ? Cp437ToLatin1(entry->definition, notes.replacedCharacters)
@@ -249,7 +249,7 @@ bool ReadPuz(std::string_view bytes, const config::LetterTable& letters, Importe
   }
   const int w = static_cast<unsigned char>(bytes[kWidthAt]);
   const int h = static_cast<unsigned char>(bytes[kHeightAt]);
-  if (w < 1 || w > editor::kGridColumns || h < 1 || h > editor::kGridRows) {
+  if (w < 1 || w > puzzle::kGridColumns || h < 1 || h > puzzle::kGridRows) {
     fault = "grid of " + std::to_string(w) + " x " + std::to_string(h) +
             " cells; lattice takes 1 x 1 to 60 x 50";
     return false;
@@ -266,7 +266,7 @@ bool ReadPuz(std::string_view bytes, const config::LetterTable& letters, Importe
   const std::string_view solution = bytes.substr(kHeaderSize, cells);
   const Board board{w, h, solution};
   int words = 0;
-  board.ForEachWord([&words](int, int, editor::Direction) { ++words; });
+  board.ForEachWord([&words](int, int, puzzle::Direction) { ++words; });
   const int clueCount = Short(bytes, kClueCountAt);
   if (clueCount != words) {
     fault = "the header counts " + std::to_string(clueCount) + " clues, the grid has " +
@@ -315,7 +315,7 @@ bool ReadPuz(std::string_view bytes, const config::LetterTable& letters, Importe
   out.info.title = Windows1252ToCp437(strings.title, notes.replacedCharacters);
   out.info.author = Windows1252ToCp437(strings.author, notes.replacedCharacters);
   std::size_t next = 0;
-  board.ForEachWord([&](int x, int y, editor::Direction d) {
+  board.ForEachWord([&](int x, int y, puzzle::Direction d) {
     const std::string& clue = strings.clues[next++];
     if (!clue.empty())
       AddEntry(out, letters, d, x, y, Windows1252ToCp437(clue, notes.replacedCharacters), notes);

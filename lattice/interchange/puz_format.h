@@ -27,7 +27,7 @@ std::uint16_t PuzChecksum(std::string_view bytes, std::uint16_t sum);
 // The file of the puzzle; false with the fault when the grid is empty.
 // A locked puzzle is written with its solution and the solver's letters
 // as the fill.
-bool WritePuz(const editor::EditorState& s, const PuzzleInfo& info, std::string& bytes,
+bool WritePuz(const puzzle::Puzzle& s, const PuzzleInfo& info, std::string& bytes,
               Simplifications& notes, std::string& fault);
 
 // Reads a file; false with the fault (one line, English) when it is

@@ -104,7 +104,7 @@ TEST_F(PuzFormat, WhatTheFormatCannotHoldIsSimplifiedAndCounted) {
 TEST_F(PuzFormat, LockedPuzzleKeepsTheSolutionAndTheSolversLetters) {
   Rows({"CAT"});
   s.across = {{"CAT", "Pet"}};
-  editor::LockPuzzle(s);
+  puzzle::LockPuzzle(s);
   s.working.Set(2, 1, 'O');
   EXPECT_EQ("CAT-O-", Write().substr(0x34, 6));
 }

@@ -6,7 +6,7 @@
 #include "common/console/messages.h"
 #include "common/console/prompts.h"
 #include "lattice/editor/editor_screen.h"
-#include "lattice/editor/split_lines.h"
+#include "lattice/puzzle/split_lines.h"
 #include "lattice/output/grid_layout.h"
 
 namespace output {
@@ -24,7 +24,7 @@ constexpr unsigned char kSingleBar = 179;
 constexpr unsigned char kDoubleBar = 186;
 constexpr std::string_view kPlaceholder = "    ";
 
-using editor::Direction;
+using puzzle::Direction;
 
 // The cell gets `code` when it is a block without a code yet.
 bool TryClueCell(PrintJob& job, bool exists, int x, int y, int code) {
@@ -59,7 +59,7 @@ void ClueText(PrintJob& job, const std::string& definition) {
   const int W = job.Constant(config::kClueWidth);
   const int L = job.L();
   const int y = engine.originY;
-  std::vector<std::string> lines = editor::SplitLines(definition, std::max(W, 1), 4, true);
+  std::vector<std::string> lines = puzzle::SplitLines(definition, std::max(W, 1), 4, true);
   int count = 0;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     lines[i] = CleanClueLine(job, lines[i], static_cast<std::size_t>(std::max(W, 0)));
@@ -140,9 +140,9 @@ void FirstPassCell(PrintJob& job, int x, int y) {
     int wy = 0;
     Direction d = Direction::kAcross;
     WordOfClue(code, x, y, &wx, &wy, &d);
-    const std::string w = editor::WordAt(job.puzzle, wx, wy, d);
+    const std::string w = puzzle::WordAt(job.puzzle, wx, wy, d);
     if (!w.empty())
-      if (const editor::ClueEntry* entry = job.TakeEntry(d, w)) ClueText(job, entry->definition);
+      if (const puzzle::ClueEntry* entry = job.TakeEntry(d, w)) ClueText(job, entry->definition);
     return;
   }
   Arrows(job, x, y);
@@ -150,12 +150,12 @@ void FirstPassCell(PrintJob& job, int x, int y) {
 
 }  // namespace
 
-bool PlaceSolutionWord(const editor::EditorState& s, int rows, int columns,
+bool PlaceSolutionWord(const puzzle::Puzzle& s, int rows, int columns,
                        std::string_view word, platform::Random& random,
                        std::vector<int>& positions) {
-  positions.assign(static_cast<std::size_t>(editor::kGridRows * editor::kGridColumns), 0);
+  positions.assign(static_cast<std::size_t>(puzzle::kGridRows * puzzle::kGridColumns), 0);
   auto index = [](int x, int y) {
-    return static_cast<std::size_t>(y - 1) * editor::kGridColumns + static_cast<std::size_t>(x - 1);
+    return static_cast<std::size_t>(y - 1) * puzzle::kGridColumns + static_cast<std::size_t>(x - 1);
   };
   for (std::size_t k = 0; k < word.size(); ++k) {
     const unsigned char ch = static_cast<unsigned char>(word[k]);
@@ -204,16 +204,16 @@ void AskSolutionWord(editor::Editor& e, int rows, int columns, PrintOptions& opt
 
 void AssignClueCells(PrintJob& job) {
   std::fill(job.marks.begin(), job.marks.end(), 0);
-  editor::ClearEntryMarks(job.puzzle);
+  puzzle::ClearEntryMarks(job.puzzle);
   using namespace clue_code;
   for (int y = 1; y <= job.rows; ++y)
     for (int x = 1; x <= job.columns; ++x) {
-      std::string w = editor::WordAt(job.puzzle, x, y, Direction::kAcross);
+      std::string w = puzzle::WordAt(job.puzzle, x, y, Direction::kAcross);
       if (!w.empty() && job.TakeEntry(Direction::kAcross, w))
         TryClueCell(job, x > 1, x - 1, y, kAcrossRight) ||
             TryClueCell(job, y > 1, x, y - 1, kAcrossBelow) ||
             TryClueCell(job, y < job.rows, x, y + 1, kAcrossAbove);
-      w = editor::WordAt(job.puzzle, x, y, Direction::kDown);
+      w = puzzle::WordAt(job.puzzle, x, y, Direction::kDown);
       if (!w.empty() && job.TakeEntry(Direction::kDown, w))
         TryClueCell(job, y > 1, x, y - 1, kDownBelow) ||
             TryClueCell(job, x > 1, x - 1, y, kDownRight) ||

@@ -25,7 +25,7 @@ constexpr int kDownLeft = 'T';
 // (rows x columns) that hold them: positions (50 x 60, row by row) gets k
 // for the k-th letter. False when a character is not a letter or finds
 // no free cell.
-bool PlaceSolutionWord(const editor::EditorState& s, int rows, int columns,
+bool PlaceSolutionWord(const puzzle::Puzzle& s, int rows, int columns,
                        std::string_view word, platform::Random& random,
                        std::vector<int>& positions);
 

@@ -13,7 +13,7 @@ constexpr int kDownHeading = 51;
 constexpr std::size_t kItemCapacity = 130;
 constexpr std::size_t kColumnListCapacity = 19;
 
-using editor::Direction;
+using puzzle::Direction;
 
 std::string Heading(PrintJob& job, Direction d) {
   console::Console& c = job.e.console();
@@ -34,7 +34,7 @@ class CoordinateLine {
     w_.Write(" ");
     w_.column = 3;
   }
-  void Item(const editor::ClueEntry& entry) {
+  void Item(const puzzle::ClueEntry& entry) {
     if (separator_ == " - ") {
       if (w_.Width() < w_.column + 3) {
         w_.NewLine();
@@ -73,9 +73,9 @@ void NumberedList(PrintJob& job, ListWriter& w, Direction d) {
     for (int x = 1; x <= job.columns; ++x) {
       const int n = job.Mark(x, y);
       if (n == 0) continue;
-      const std::string word = editor::WordAt(job.puzzle, x, y, d);
+      const std::string word = puzzle::WordAt(job.puzzle, x, y, d);
       if (word.empty()) continue;
-      const editor::ClueEntry* entry = job.TakeEntry(d, word);
+      const puzzle::ClueEntry* entry = job.TakeEntry(d, word);
       if (entry == nullptr) continue;
       if (anyPending) w.WriteWrapped(prefix, pending, false);
       pending = std::to_string(n);
@@ -119,15 +119,15 @@ std::string CoordinateLabel(int n, bool letters) {
 }
 
 void CoordinateList(PrintJob& job, ListWriter& w, Direction d,
-                    std::vector<std::vector<const editor::ClueEntry*>>& columnLists) {
+                    std::vector<std::vector<const puzzle::ClueEntry*>>& columnLists) {
   const PrintOptions& o = job.options;
   for (int y = 1; y <= job.rows; ++y) {
     std::optional<CoordinateLine> line;
     if (d == Direction::kAcross) line.emplace(w, CoordinateLabel(y, o.rowLetters));
     for (int x = 1; x <= job.columns; ++x) {
-      const std::string word = editor::WordAt(job.puzzle, x, y, d);
+      const std::string word = puzzle::WordAt(job.puzzle, x, y, d);
       if (word.empty()) continue;
-      const editor::ClueEntry* entry = job.TakeEntry(d, word);
+      const puzzle::ClueEntry* entry = job.TakeEntry(d, word);
       if (entry == nullptr) continue;
       if (line) {
         line->Item(*entry);
@@ -140,7 +140,7 @@ void CoordinateList(PrintJob& job, ListWriter& w, Direction d,
   if (d == Direction::kAcross) return;
   for (int x = 1; x <= job.columns; ++x) {
     CoordinateLine line(w, CoordinateLabel(x, o.columnLetters));
-    for (const editor::ClueEntry* entry : columnLists[static_cast<std::size_t>(x)])
+    for (const puzzle::ClueEntry* entry : columnLists[static_cast<std::size_t>(x)])
       line.Item(*entry);
     line.End(o.countBlocks, BlocksInColumn(job, x));
   }
@@ -189,8 +189,8 @@ void PrintClueLists(PrintJob& job) {
   PrintEngine& engine = job.engine;
   OutputChannel& out = engine.out;
   const bool numbered = o.layout == Layout::kNumbered;
-  editor::ClearEntryMarks(job.puzzle);
-  std::vector<std::vector<const editor::ClueEntry*>> columnLists(
+  puzzle::ClearEntryMarks(job.puzzle);
+  std::vector<std::vector<const puzzle::ClueEntry*>> columnLists(
       static_cast<std::size_t>(job.columns) + 1);
   engine.NewSection(numbered ? out.lineCount + 3 * job.rows + 5
                              : out.lineCount + job.rows + job.columns + 4);

@@ -4,7 +4,7 @@
 #include "common/console/prompts.h"
 #include "common/console/text.h"
 #include "lattice/editor/editor_screen.h"
-#include "lattice/output/file_names.h"
+#include "lattice/puzzle/file_names.h"
 
 namespace output {
 namespace {
@@ -35,7 +35,7 @@ std::string ChooseDestination(editor::Editor& e, OutputChannel& out, char kind, 
       out.OpenPrinter();
       return name;
     }
-    name = SetExtension(name, kind);
+    name = puzzle::SetExtension(name, kind);
     if (e.app.files.Exists(name)) {
       c.messageText = name;
       editor::ShowBoxMessage(e, kFileExists);

@@ -11,8 +11,8 @@
 #include "lattice/editor/editor_screen.h"
 #include "lattice/interchange/exchange_files.h"
 #include "lattice/output/destination.h"
-#include "lattice/output/file_names.h"
-#include "lattice/output/grid_file_format.h"
+#include "lattice/puzzle/file_names.h"
+#include "lattice/puzzle/grid_file_format.h"
 
 namespace output {
 namespace {
@@ -33,7 +33,7 @@ constexpr int kEmptyGrid = 224;
 // load at entry opens the file last used.
 std::string EditFileName(std::string_view name) {
   if (interchange::FormatOfName(name) != interchange::Format::kNone) return std::string(name);
-  return WithoutFileExtension(name);
+  return puzzle::WithoutFileExtension(name);
 }
 
 // The configured edit file follows the grid file last loaded or saved.
@@ -53,18 +53,18 @@ std::unique_ptr<platform::InputFile> OpenGridFile(editor::Editor& e, std::string
   editor::EditorState& s = e.puzzle;
   console::Console& c = e.console();
   for (;;) {
-    name = SetExtension(name, 'L');
+    name = puzzle::SetExtension(name, 'L');
     c.screen.GotoXY(1, 1);
     console::ListFiles(c, e.app.files,
                        console::listing::kNoExtensions + console::listing::kListAndFill,
-                       editor::kGridColumns, name, {1, 1});
+                       puzzle::kGridColumns, name, {1, 1});
     editor::ShowBoxMessage(e, kFileNamePrompt);
     if (s.autoLoad)
       console::Write(c, name);
     else
       editor::EditInMessageBox(e, name, kDestinationNameLength | console::kEditExisting);
     if (name.empty()) return nullptr;
-    name = SetExtension(console::UpperAscii(name), 'L');
+    name = puzzle::SetExtension(console::UpperAscii(name), 'L');
     int error = 0;
     if (std::unique_ptr<platform::InputFile> file = e.app.files.OpenRead(name, &error)) return file;
     console::Beep(c);
@@ -84,8 +84,8 @@ void OfferLock(editor::Editor& e, bool anyEntry, bool scrambled, const std::stri
     lock = console::AskYesNo(e.console());
   }
   if (lock) {
-    editor::LockPuzzle(s);
-    if (scrambled) s.lockWord = key.substr(0, editor::kLockWordCapacity);
+    puzzle::LockPuzzle(s);
+    if (scrambled) s.lockWord = key.substr(0, puzzle::kLockWordCapacity);
   }
 }
 
@@ -128,6 +128,7 @@ void LoadExchangeFile(editor::Editor& e, platform::InputFile& file, const std::s
     return;
   }
   editor::ClearPuzzle(e);
+  editor::ClearGrid(s);
   interchange::AdoptPuzzle(p, s);
   s.fileName = name;
   editor::ShowFileName(e);
@@ -143,13 +144,13 @@ bool LoadDefinitions(editor::Editor& e) {
   console::Console& c = e.console();
   int error = 0;
   std::unique_ptr<platform::InputFile> file =
-      e.app.files.OpenRead(SetExtension(s.fileName, 'D'), &error);
+      e.app.files.OpenRead(puzzle::SetExtension(s.fileName, 'D'), &error);
   if (!file) return false;
-  DefinitionsFile d = ReadDefinitionsFile(*file);
+  puzzle::DefinitionsFile d = puzzle::ReadDefinitionsFile(*file);
   file->Close();
   if (d.scrambled) {
     editor::ShowBoxMessage(e, kUnscrambling);
-    UnscrambleGrid(s.working, LetterScrambler(d.key));
+    puzzle::UnscrambleGrid(s.working, puzzle::LetterScrambler(d.key));
   }
   for (int i = 0; i < d.refusedLines; ++i) console::Beep(c);
   const bool anyEntry = !d.across.empty() || !d.down.empty();
@@ -176,7 +177,7 @@ std::string AskScrambleKey(editor::Editor& e) {
   if (!console::AskYesNo(e.console())) return {};
   editor::ShowBoxMessage(e, kKeyPrompt);
   std::string key;
-  editor::EditInMessageBox(e, key, static_cast<int>(kSavedKeyCapacity));
+  editor::EditInMessageBox(e, key, static_cast<int>(puzzle::kSavedKeyCapacity));
   return key;
 }
 
@@ -203,14 +204,14 @@ void LoadPuzzle(editor::Editor& e) {
   editor::ClearPuzzle(e);
   s.fileName = name;
   editor::ShowFileName(e);
-  ReadGridFile(*file, s.working);
+  puzzle::ReadGridFile(*file, s.working);
   file->Close();
 
   if (LoadDefinitions(e)) {
     ShowLoadedPuzzle(e);
   } else {
     console::Console& c = e.console();
-    std::string text = SetExtension(s.fileName, 'D');
+    std::string text = puzzle::SetExtension(s.fileName, 'D');
     if (console::FetchMessage(c, kNotFound)) text += c.messageText;
     editor::ShowBoxText(e, text);
     console::PressKeyPause(c);
@@ -275,9 +276,9 @@ void SavePuzzle(editor::Editor& e) {
 
   s.MarkExtentStale();
   editor::UpdateExtent(s);
-  std::optional<LetterScrambler> scrambler;
+  std::optional<puzzle::LetterScrambler> scrambler;
   if (!key.empty()) scrambler.emplace(key);
-  SendLines(grid, GridFileText(s, scrambler ? &*scrambler : nullptr));
+  SendLines(grid, puzzle::GridFileText(s, scrambler ? &*scrambler : nullptr));
 
   // The definitions go beside the grid file, or to the printer after it.
   // The two files are replaced together: when either cannot be written
@@ -290,9 +291,9 @@ void SavePuzzle(editor::Editor& e) {
     if (grid.toFile) {
       int error = 0;
       definitionsOut = &definitions;
-      if (!definitions.OpenFile(e.app.files, SetExtension(name, 'D'), &error)) written = false;
+      if (!definitions.OpenFile(e.app.files, puzzle::SetExtension(name, 'D'), &error)) written = false;
     }
-    SendLines(*definitionsOut, DefinitionsFileText(s, key));
+    SendLines(*definitionsOut, puzzle::DefinitionsFileText(s, key));
     written = written && definitionsOut->outputOk;
   }
   if (grid.toFile) {

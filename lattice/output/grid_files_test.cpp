@@ -5,12 +5,12 @@
 #include "lattice/editor/editor_screen.h"
 #include "lattice/editor/editor_test_support.h"
 #include "lattice/output/destination.h"
-#include "lattice/output/grid_file_format.h"
+#include "lattice/puzzle/grid_file_format.h"
 
 namespace output {
 namespace {
 
-using editor::Direction;
+using puzzle::Direction;
 
 constexpr std::string_view kGridBytes = "KATZE\r\nI   R\r\nNEST#\r\n";
 constexpr std::string_view kDefinitionBytes =
@@ -46,8 +46,8 @@ class GridFileCommands : public ::testing::Test {
   }
   bool BoxShows(int message) { return Box().find(b.Message(message)) != std::string::npos; }
   bool WorkingHasLetters() {
-    for (int y = 1; y <= editor::kGridRows; ++y)
-      for (int x = 1; x <= editor::kGridColumns; ++x)
+    for (int y = 1; y <= puzzle::kGridRows; ++y)
+      for (int x = 1; x <= puzzle::kGridColumns; ++x)
         if (puzzle.IsLetter(puzzle.working.At(x, y))) return true;
     return false;
   }
@@ -175,11 +175,11 @@ TEST_F(GridFileCommands, ScrambleRoundTrip) {
   EXPECT_NE(grid, kGridBytes);
   EXPECT_EQ(grid.size(), kGridBytes.size());
   EXPECT_EQ(grid.substr(8, 3), "   ");
-  EXPECT_EQ(definitions.substr(0, 15), EncodeKeyLine("GEHEIM") + "\r\n");
+  EXPECT_EQ(definitions.substr(0, 15), puzzle::EncodeKeyLine("GEHEIM") + "\r\n");
   EXPECT_EQ(definitions.find("KATZE"), std::string::npos);
   EXPECT_NE(definitions.find("=Haustier\r\n"), std::string::npos);
 
-  const editor::Grid original = puzzle.working;
+  const puzzle::Grid original = puzzle.working;
   editor::ClearGrid(puzzle);
   Keys("\b\b\b\b\b\bgeheim\r");
   LoadPuzzle(b.editor);
@@ -198,7 +198,7 @@ TEST_F(GridFileCommands, ScrambleRoundTrip) {
 
 TEST_F(GridFileCommands, LockedPuzzleSavesOnlyTheSolversGrid) {
   MakePuzzle();
-  editor::LockPuzzle(puzzle);
+  puzzle::LockPuzzle(puzzle);
   puzzle.working.Set(1, 1, 'K');
   puzzle.fileName = "RAETSEL.RTL";
   b.state.settings.offerScramble = true;  // not offered while locked
@@ -315,8 +315,8 @@ TEST_F(GridFileCommands, BadFilesLoadWithoutHarm) {
       EXPECT_EQ(static_cast<int>(puzzle.down.size()), c.down);
       EXPECT_EQ(puzzle.locked, c.locked);
     }
-    EXPECT_LE(puzzle.usedRows, editor::kGridRows);
-    EXPECT_LE(puzzle.usedColumns, editor::kGridColumns);
+    EXPECT_LE(puzzle.usedRows, puzzle::kGridRows);
+    EXPECT_LE(puzzle.usedColumns, puzzle::kGridColumns);
     EXPECT_EQ(puzzle.messageLines, 0);
     while (!b.keys.Exhausted())
       if (b.keys.KeyPressed()) b.keys.ReadKey();
@@ -325,11 +325,11 @@ TEST_F(GridFileCommands, BadFilesLoadWithoutHarm) {
 
 TEST_F(GridFileCommands, LongScrambleKeyIsTakenWhole) {
   const std::string key(200, 'K');
-  const LetterScrambler scrambler(key);
+  const puzzle::LetterScrambler scrambler(key);
   std::string grid;
   for (int x = 1; x <= 5; ++x) grid += static_cast<char>(scrambler.Scramble("KATZE"[x - 1], x + 1));
   b.files.AddFile("LANG.RTL", grid + "\r\n");
-  b.files.AddFile("LANG.RTD", EncodeKeyLine(key) + "\r\n" + ScrambleWord("KATZE", scrambler) + "=a\r\n");
+  b.files.AddFile("LANG.RTD", puzzle::EncodeKeyLine(key) + "\r\n" + puzzle::ScrambleWord("KATZE", scrambler) + "=a\r\n");
   Keys("\b\b\b\b\bLANG\r");
   LoadPuzzle(b.editor);
   EXPECT_TRUE(puzzle.locked);

@@ -1,6 +1,6 @@
 #include "lattice/output/grid_layout.h"
 
-#include "lattice/editor/cell_numbers.h"
+#include "lattice/puzzle/cell_numbers.h"
 
 namespace output {
 namespace {
@@ -22,7 +22,7 @@ unsigned char CellBar(const PrintJob& job, bool afterLastColumn) {
 }
 
 void NumberCells(PrintJob& job) {
-  job.marks = editor::NumberCells(job.puzzle, job.rows, job.columns).numbers;
+  job.marks = puzzle::NumberCells(job.puzzle, job.rows, job.columns).numbers;
 }
 
 void ColumnHeaderLine(PrintJob& job) {

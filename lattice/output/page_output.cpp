@@ -1,11 +1,11 @@
 #include "lattice/output/page_output.h"
 
-#include "lattice/output/file_names.h"
+#include "lattice/puzzle/file_names.h"
 
 namespace output {
 
 std::string SvgPageName(std::string_view fileName, int page) {
-  return WithoutFileExtension(fileName) + "-" + std::to_string(page) + ".SVG";
+  return puzzle::WithoutFileExtension(fileName) + "-" + std::to_string(page) + ".SVG";
 }
 
 namespace {

@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "lattice/output/arrow_layout.h"
-#include "lattice/output/file_names.h"
+#include "lattice/puzzle/file_names.h"
 #include "lattice/output/page_output.h"
 #include "lattice/output/print_test_support.h"
 

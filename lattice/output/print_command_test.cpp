@@ -107,8 +107,8 @@ TEST_F(PrintCommand, BigGridsAndLongCluesPrint) {
   // 50 x 60 alternating letters and blocks: 1500 numbered cells.
   b.puzzle.across.clear();
   b.puzzle.down.clear();
-  for (int y = 1; y <= editor::kGridRows; ++y)
-    for (int x = 1; x <= editor::kGridColumns; ++x)
+  for (int y = 1; y <= puzzle::kGridRows; ++y)
+    for (int x = 1; x <= puzzle::kGridColumns; ++x)
       b.puzzle.working.Set(x, y, (x + y) % 2 == 0 ? 'A' : '#');
   for (int i = 0; i < 1500; ++i) {
     b.puzzle.across.push_back({"A", std::string(120, 'X')});  // no break point

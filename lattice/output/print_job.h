@@ -36,7 +36,7 @@ struct PrintJob {
   PrintJob(editor::Editor& e, const PrintOptions& options, OutputChannel& out);
 
   editor::Editor& e;
-  editor::EditorState& puzzle;
+  puzzle::Puzzle& puzzle;
   const PrintOptions& options;
   PrintEngine engine;
   int rows = 0;     // printed rows: 1..usedRows
@@ -59,16 +59,16 @@ struct PrintJob {
 
   // The first unmarked entry of direction d for word w, now marked; null
   // when there is none.
-  editor::ClueEntry* TakeEntry(editor::Direction d, const std::string& w);
+  puzzle::ClueEntry* TakeEntry(puzzle::Direction d, const std::string& w);
 
  private:
   static std::size_t Index(int x, int y) {
-    return static_cast<std::size_t>(y - 1) * editor::kGridColumns + static_cast<std::size_t>(x - 1);
+    return static_cast<std::size_t>(y - 1) * puzzle::kGridColumns + static_cast<std::size_t>(x - 1);
   }
 };
 
 // The columns printed for rows 1..rows: the longest of those rows.
-int PrintedColumns(const editor::EditorState& s, int rows);
+int PrintedColumns(const puzzle::Puzzle& s, int rows);
 
 // The number left-aligned in `width` characters.
 std::string PaddedNumber(int n, std::size_t width);

@@ -8,14 +8,14 @@
 namespace output {
 namespace {
 
-constexpr std::size_t kCells = editor::kGridRows * editor::kGridColumns;
+constexpr std::size_t kCells = puzzle::kGridRows * puzzle::kGridColumns;
 constexpr int kLongestArrowSegment = 20;
 
 }  // namespace
 
-int PrintedColumns(const editor::EditorState& s, int rows) {
+int PrintedColumns(const puzzle::Puzzle& s, int rows) {
   int columns = 0;
-  for (int y = 1; y <= rows; ++y) columns = std::max(columns, editor::LastUsedColumn(s, y));
+  for (int y = 1; y <= rows; ++y) columns = std::max(columns, puzzle::LastUsedColumn(s, y));
   return columns;
 }
 
@@ -30,14 +30,14 @@ PrintJob::PrintJob(editor::Editor& e, const PrintOptions& options, OutputChannel
       puzzle(e.puzzle),
       options(options),
       engine(out, e.app.printer, options.layout == Layout::kArrow ? 10 : 12),
-      rows(std::clamp(e.puzzle.usedRows, 0, editor::kGridRows)),
+      rows(std::clamp(e.puzzle.usedRows, 0, puzzle::kGridRows)),
       columns(PrintedColumns(e.puzzle, rows)),
       marks(kCells, 0),
       positions(options.solutionPositions.size() == kCells ? options.solutionPositions
                                                            : std::vector<int>(kCells, 0)) {}
 
-editor::ClueEntry* PrintJob::TakeEntry(editor::Direction d, const std::string& w) {
-  for (editor::ClueEntry& entry : puzzle.Entries(d))
+puzzle::ClueEntry* PrintJob::TakeEntry(puzzle::Direction d, const std::string& w) {
+  for (puzzle::ClueEntry& entry : puzzle.Entries(d))
     if (!entry.marked && entry.word == w) {
       entry.marked = true;
       return &entry;
@@ -78,7 +78,7 @@ void PrintPuzzleStream(editor::Editor& e, const PrintOptions& options, OutputCha
   engine.BorderLine(BorderKind::kTop, options.doubleLines, job.columns, segment, coordinate);
   if (arrow) {
     engine.ClearBand();
-    editor::ClearEntryMarks(job.puzzle);
+    puzzle::ClearEntryMarks(job.puzzle);
   }
   for (int y = 1; y <= job.rows; ++y) {
     if (arrow)

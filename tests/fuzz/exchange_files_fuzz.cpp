@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                           ? interchange::ReadPuz(bytes, letters, p, notes, fault)
                           : interchange::ReadIpuz(bytes, letters, p, notes, fault);
     if (!read) continue;
-    editor::EditorState s(letters);
+    puzzle::Puzzle s(letters);
     interchange::AdoptPuzzle(p, s);
     for (interchange::Format out : {interchange::Format::kPuz, interchange::Format::kIpuz}) {
       std::string written;

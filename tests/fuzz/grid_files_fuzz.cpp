@@ -8,8 +8,8 @@
 #include <optional>
 #include <utility>
 
-#include "lattice/editor/grid_model.h"
-#include "lattice/output/grid_file_format.h"
+#include "lattice/puzzle/puzzle.h"
+#include "lattice/puzzle/grid_file_format.h"
 #include "platform/memory_file_system.h"
 #include "tests/fuzz/fuzz_input.h"
 
@@ -18,7 +18,7 @@ namespace {
 // The puzzle of a grid file and a definitions file, as the load makes it.
 struct Loaded {
   explicit Loaded(const config::LetterTable& letters) : puzzle(letters) {}
-  editor::EditorState puzzle;
+  puzzle::Puzzle puzzle;
   std::string key;
 };
 
@@ -27,26 +27,26 @@ void Load(platform::MemoryFileSystem& fs, const std::string& grid, const std::st
   fs.AddFile("P.RTL", grid);
   fs.AddFile("P.RTD", definitions);
   int error = 0;
-  editor::EditorState& s = loaded.puzzle;
-  if (auto file = fs.OpenRead("P.RTL", &error)) output::ReadGridFile(*file, s.working);
+  puzzle::Puzzle& s = loaded.puzzle;
+  if (auto file = fs.OpenRead("P.RTL", &error)) puzzle::ReadGridFile(*file, s.working);
   if (auto file = fs.OpenRead("P.RTD", &error)) {
-    output::DefinitionsFile d = output::ReadDefinitionsFile(*file);
-    if (d.scrambled) output::UnscrambleGrid(s.working, output::LetterScrambler(d.key));
+    puzzle::DefinitionsFile d = puzzle::ReadDefinitionsFile(*file);
+    if (d.scrambled) puzzle::UnscrambleGrid(s.working, puzzle::LetterScrambler(d.key));
     loaded.key = d.key;
     s.across = std::move(d.across);
     s.down = std::move(d.down);
   }
   s.MarkExtentStale();
   editor::UpdateExtent(s);
-  editor::OrderEntries(s);
+  puzzle::OrderEntries(s);
 }
 
 // The grid file and definitions file of a loaded puzzle, scrambled with its key.
 std::pair<std::string, std::string> Written(const Loaded& loaded) {
-  std::optional<output::LetterScrambler> scrambler;
+  std::optional<puzzle::LetterScrambler> scrambler;
   if (!loaded.key.empty()) scrambler.emplace(loaded.key);
-  return {output::GridFileText(loaded.puzzle, scrambler ? &*scrambler : nullptr),
-          output::DefinitionsFileText(loaded.puzzle, loaded.key)};
+  return {puzzle::GridFileText(loaded.puzzle, scrambler ? &*scrambler : nullptr),
+          puzzle::DefinitionsFileText(loaded.puzzle, loaded.key)};
 }
 
 }  // namespace

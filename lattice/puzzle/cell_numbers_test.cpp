@@ -1,8 +1,8 @@
-#include "lattice/editor/cell_numbers.h"
+#include "lattice/puzzle/cell_numbers.h"
 
 #include <gtest/gtest.h>
 
-namespace editor {
+namespace puzzle {
 namespace {
 
 class CellNumbersTest : public ::testing::Test {
@@ -26,7 +26,7 @@ class CellNumbersTest : public ::testing::Test {
     return text;
   }
   config::LetterTable letters = config::CapitalLetterTable();
-  EditorState s{letters};
+  Puzzle s{letters};
 };
 
 TEST_F(CellNumbersTest, WordsWithEntriesAreNumberedInGridOrder) {
@@ -65,4 +65,4 @@ TEST_F(CellNumbersTest, RepeatedWordsTakeTheirEntriesInTurnAndOnlyInsideTheArea)
 }
 
 }  // namespace
-}  // namespace editor
+}  // namespace puzzle

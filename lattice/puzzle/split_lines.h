@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-namespace editor {
+namespace puzzle {
 
 // Up to `count` (1..4) pieces; the last piece keeps all the rest.
 std::vector<std::string> SplitLines(std::string_view text, int width, int count,
                                     bool softHyphens);
 
-}  // namespace editor
+}  // namespace puzzle

@@ -1,8 +1,8 @@
-#include "lattice/editor/split_lines.h"
+#include "lattice/puzzle/split_lines.h"
 
 #include <gtest/gtest.h>
 
-namespace editor {
+namespace puzzle {
 namespace {
 
 struct SplitCase {
@@ -50,4 +50,4 @@ TEST(SplitLines, RestIsCutTo130Characters) {
 }
 
 }  // namespace
-}  // namespace editor
+}  // namespace puzzle

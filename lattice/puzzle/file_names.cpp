@@ -1,9 +1,9 @@
-#include "lattice/output/file_names.h"
+#include "lattice/puzzle/file_names.h"
 
 #include <algorithm>
 #include <cctype>
 
-namespace output {
+namespace puzzle {
 namespace {
 
 // Whether the file part of the name has the extension `upper` (in any case).
@@ -38,4 +38,4 @@ std::string SetExtension(std::string_view name, char kind) {
   }
 }
 
-}  // namespace output
+}  // namespace puzzle

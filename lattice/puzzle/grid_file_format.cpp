@@ -1,10 +1,10 @@
-#include "lattice/output/grid_file_format.h"
+#include "lattice/puzzle/grid_file_format.h"
 
 #include <algorithm>
 #include <optional>
 #include <utility>
 
-namespace output {
+namespace puzzle {
 namespace {
 
 // The key line writes a key byte as its low four bits added to one base
@@ -84,16 +84,16 @@ std::string UnscrambleWord(std::string_view word, const LetterScrambler& scrambl
   return result;
 }
 
-void UnscrambleGrid(editor::Grid& grid, const LetterScrambler& scrambler) {
-  for (int y = 1; y <= editor::kGridRows; ++y)
-    for (int x = 1; x <= editor::kGridColumns; ++x)
+void UnscrambleGrid(puzzle::Grid& grid, const LetterScrambler& scrambler) {
+  for (int y = 1; y <= puzzle::kGridRows; ++y)
+    for (int x = 1; x <= puzzle::kGridColumns; ++x)
       grid.Set(x, y, scrambler.Unscramble(grid.At(x, y), x + y));
 }
 
-std::string GridFileText(const editor::EditorState& s, const LetterScrambler* scrambler) {
+std::string GridFileText(const puzzle::Puzzle& s, const LetterScrambler* scrambler) {
   std::string text;
   for (int y = 1; y <= s.usedRows; ++y) {
-    const int last = editor::LastUsedColumn(s, y);
+    const int last = puzzle::LastUsedColumn(s, y);
     for (int x = 1; x <= last; ++x) {
       const unsigned char ch = s.working.At(x, y);
       text += static_cast<char>(scrambler ? scrambler->Scramble(ch, x + y) : ch);
@@ -103,16 +103,16 @@ std::string GridFileText(const editor::EditorState& s, const LetterScrambler* sc
   return text;
 }
 
-std::string DefinitionsFileText(const editor::EditorState& s, std::string_view key) {
+std::string DefinitionsFileText(const puzzle::Puzzle& s, std::string_view key) {
   std::string text;
   std::optional<LetterScrambler> scrambler;
   if (!key.empty()) {
     scrambler.emplace(key);
     text += EncodeKeyLine(key) + "\r\n";
   }
-  const auto list = [&](std::string_view section, const editor::EntryList& entries) {
+  const auto list = [&](std::string_view section, const puzzle::EntryList& entries) {
     text += std::string(section) + "\r\n";
-    for (const editor::ClueEntry& entry : entries)
+    for (const puzzle::ClueEntry& entry : entries)
       text += (scrambler ? ScrambleWord(entry.word, *scrambler) : entry.word) + "=" +
               entry.definition + "\r\n";
   };
@@ -121,10 +121,10 @@ std::string DefinitionsFileText(const editor::EditorState& s, std::string_view k
   return text;
 }
 
-void ReadGridFile(platform::InputFile& file, editor::Grid& grid) {
+void ReadGridFile(platform::InputFile& file, puzzle::Grid& grid) {
   platform::LineReader lines(file);
   std::string line;
-  for (int y = 1; y <= editor::kGridRows && lines.ReadLine(line, editor::kGridColumns); ++y)
+  for (int y = 1; y <= puzzle::kGridRows && lines.ReadLine(line, puzzle::kGridColumns); ++y)
     for (std::size_t i = 0; i < line.size(); ++i)
       grid.Set(static_cast<int>(i) + 1, y, static_cast<unsigned char>(line[i]));
 }
@@ -138,8 +138,8 @@ DefinitionLine ParseDefinitionLine(std::string_view line) {
     result.kind = Kind::kDown;
   } else if (const std::size_t equals = line.find('='); equals != std::string_view::npos) {
     result.kind = Kind::kEntry;
-    result.word = line.substr(0, std::min(equals, editor::kWordCapacity));
-    result.definition = line.substr(equals + 1, editor::kDefinitionCapacity);
+    result.word = line.substr(0, std::min(equals, puzzle::kWordCapacity));
+    result.definition = line.substr(equals + 1, puzzle::kDefinitionCapacity);
   }
   return result;
 }
@@ -148,7 +148,7 @@ DefinitionsFile ReadDefinitionsFile(platform::InputFile& file) {
   DefinitionsFile result;
   platform::LineReader lines(file);
   std::string line;
-  editor::EntryList* list = &result.across;
+  puzzle::EntryList* list = &result.across;
   std::optional<LetterScrambler> scrambler;
   for (bool first = true; lines.ReadLine(line, kDefinitionLineCapacity); first = false) {
     if (first && IsScrambleKeyLine(line)) {
@@ -172,4 +172,4 @@ DefinitionsFile ReadDefinitionsFile(platform::InputFile& file) {
   return result;
 }
 
-}  // namespace output
+}  // namespace puzzle

@@ -1,8 +1,8 @@
-#include "lattice/editor/split_lines.h"
+#include "lattice/puzzle/split_lines.h"
 
 #include <algorithm>
 
-namespace editor {
+namespace puzzle {
 namespace {
 
 constexpr std::size_t kRestCapacity = 130;
@@ -54,4 +54,4 @@ std::vector<std::string> SplitLines(std::string_view text, int width, int count,
   return pieces;
 }
 
-}  // namespace editor
+}  // namespace puzzle

@@ -1,8 +1,8 @@
-#include "lattice/editor/grid_model.h"
+#include "lattice/puzzle/puzzle.h"
 
 #include <gtest/gtest.h>
 
-namespace editor {
+namespace puzzle {
 namespace {
 
 config::LetterTable UpperCaseLetters() {
@@ -26,7 +26,7 @@ class GridModel : public ::testing::Test {
     s.Entries(d).push_back({std::move(word), std::move(definition)});
   }
   config::LetterTable letters = UpperCaseLetters();
-  EditorState s{letters};
+  Puzzle s{letters};
 };
 
 TEST_F(GridModel, WordsAreMaximalRunsOfLetters) {
@@ -99,6 +99,7 @@ TEST_F(GridModel, OrderEntriesSortsByGridOrderAndDropsLostWords) {
 }
 
 TEST_F(GridModel, ExtentIsTheBoundingBoxOfNonBlankCells) {
+  s.MarkExtentStale();
   UpdateExtent(s);
   EXPECT_EQ(s.usedRows, 0);
   EXPECT_EQ(s.usedColumns, 0);
@@ -112,28 +113,5 @@ TEST_F(GridModel, ExtentIsTheBoundingBoxOfNonBlankCells) {
   EXPECT_EQ(LastUsedColumn(s, 1), 0);
 }
 
-TEST_F(GridModel, ClearGridResetsThePuzzleButKeepsTheFileName) {
-  Put(1, 1, {"AB"});
-  AddEntry(Direction::kDown, "A", "x");
-  s.fileName = "T.RTL";
-  LockPuzzle(s);
-  s.lockWord = "KEY";
-  s.cursorColumn = 9;
-  s.topRow = 25;
-  s.wideView = true;
-  s.columnLimit = kWideColumnLimit;
-  s.modified = true;
-  ClearGrid(s);
-  EXPECT_EQ(s.working, Grid());
-  EXPECT_EQ(s.solution, Grid());
-  EXPECT_TRUE(s.down.empty());
-  EXPECT_FALSE(s.locked || s.wideView || s.modified);
-  EXPECT_EQ(s.lockWord, "");
-  EXPECT_EQ(s.cursorColumn, 1);
-  EXPECT_EQ(s.topRow, 0);
-  EXPECT_EQ(s.columnLimit, kGridColumns);
-  EXPECT_EQ(s.fileName, "T.RTL");
-}
-
 }  // namespace
-}  // namespace editor
+}  // namespace puzzle

@@ -1,9 +1,10 @@
 #pragma once
-// The puzzle being edited: the working and solution grids, the clue entries
-// attached to the grid's words, cursor and view fields, and the small grid
-// operations that the editor, the fill, the checks, the output and the
-// converters share. No screen code: what the editor shows about these
-// operations (the side panel, the lost-entries message) it shows itself.
+// The puzzle as data: the working and solution grids, the clue entries
+// attached to the grid's words, its extent, lock state and file name, and
+// the small grid operations that the editor, the fill, the checks, the
+// output and the converters share. No screen code: what the editor shows
+// about these operations (the side panel, the lost-entries message) it
+// shows itself.
 #include <array>
 #include <cstddef>
 #include <string>
@@ -12,12 +13,10 @@
 
 #include "lattice/config/letter_table.h"
 
-namespace editor {
+namespace puzzle {
 
 inline constexpr int kGridColumns = 60;
 inline constexpr int kGridRows = 50;
-inline constexpr int kVisibleRows = 25;
-inline constexpr int kWideColumnLimit = 30;
 inline constexpr std::size_t kWordCapacity = 40;
 inline constexpr std::size_t kDefinitionCapacity = 120;
 inline constexpr std::size_t kFileNameCapacity = 130;
@@ -56,21 +55,8 @@ struct ClueEntry {
 // entry with a given word belongs to the k-th occurrence of that word.
 using EntryList = std::vector<ClueEntry>;
 
-// Settings of the automatic fill, kept while the editor runs.
-struct FillSettings {
-  int startColumn = 1;
-  int startRow = 1;
-  int minLength = 0;
-  int attempts = 0;
-  unsigned char directionChoice = 0;  // key letter 6, set when the editor is entered
-  unsigned char startLetter = 'A';
-  bool pattern = false;
-  bool completion = false;
-  bool automatic = false;
-};
-
-struct EditorState {
-  explicit EditorState(const config::LetterTable& l) : letters(&l) {}
+struct Puzzle {
+  explicit Puzzle(const config::LetterTable& l) : letters(&l) {}
 
   const config::LetterTable* letters;  // the letter test of every operation
 
@@ -79,23 +65,12 @@ struct EditorState {
   EntryList across;
   EntryList down;
 
-  int cursorColumn = 1;
-  int cursorRow = 1;
-  int topRow = 0;  // grid row topRow + 1 is on screen line 1; 0..25
-  int columnLimit = kGridColumns;
-  bool wideView = false;
   int usedRows = 0;
   int usedColumns = 0;  // -1: stale
   bool locked = false;
   std::string lockWord;
   bool modified = false;
   std::string fileName;
-  std::string messageText;
-  int messageLines = 0;
-  bool busy = false;
-  char helpPage = '1';
-  bool autoLoad = false;
-  FillSettings fill;
 
   EntryList& Entries(Direction d) { return d == Direction::kAcross ? across : down; }
   const EntryList& Entries(Direction d) const {
@@ -110,40 +85,39 @@ struct EditorState {
 
 // The word that starts at (x, y) in the given direction in WordGrid(), cut to
 // 40 letters; empty when none starts there. Any length, a single letter too.
-std::string WordAt(const EditorState& s, int x, int y, Direction d);
+std::string WordAt(const Puzzle& s, int x, int y, Direction d);
 // The same on any grid.
 std::string WordAt(const Grid& g, const config::LetterTable& letters, int x, int y, Direction d);
 
 // The entry of the word starting at (x, y) by the occurrence rule; nullptr
 // when none. The pointer stays valid until the list changes.
-ClueEntry* FindEntry(EditorState& s, Direction d, int x, int y);
+ClueEntry* FindEntry(Puzzle& s, Direction d, int x, int y);
 
 // Brings both lists into grid order and drops entries whose word no longer
 // stands in the grid; returns the number dropped (the editor reports it).
-int OrderEntries(EditorState& s);
+int OrderEntries(Puzzle& s);
 
-void ClearEntryMarks(EditorState& s);
+void ClearEntryMarks(Puzzle& s);
 
 // Highest non-blank column of a working-grid row, 0 for a blank row.
-int LastUsedColumn(const EditorState& s, int row);
+int LastUsedColumn(const Puzzle& s, int row);
 
-// Recomputes usedRows and usedColumns when stale or when the cursor lies
-// outside them.
-void UpdateExtent(EditorState& s);
+// Recomputes usedRows and usedColumns when stale.
+void UpdateExtent(Puzzle& s);
 
-// An empty unlocked puzzle: no entries, blank grids, cursor at (1, 1),
-// normal view, modified off, extent 0 x 0. fileName stays.
-void ClearGrid(EditorState& s);
+// An empty unlocked puzzle: no entries, blank grids, modified off, extent
+// 0 x 0. fileName stays.
+void ClearGrid(Puzzle& s);
 
 // Locks the puzzle: the working grid becomes the solution and every letter
 // of the working grid a blank.
-void LockPuzzle(EditorState& s);
+void LockPuzzle(Puzzle& s);
 
 // Visits the start cell of every word in grid order (across: the scan of a
 // row goes on after the word's end). Used by every walk that matches list
 // entries to grid words.
 template <typename Visit>
-void ForEachWordStart(const EditorState& s, Direction d, Visit&& visit) {
+void ForEachWordStart(const Puzzle& s, Direction d, Visit&& visit) {
   for (int y = 1; y <= kGridRows; ++y)
     for (int x = 1; x <= kGridColumns; ++x) {
       std::string w = WordAt(s, x, y, d);
@@ -151,4 +125,4 @@ void ForEachWordStart(const EditorState& s, Direction d, Visit&& visit) {
     }
 }
 
-}  // namespace editor
+}  // namespace puzzle

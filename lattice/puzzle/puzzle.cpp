@@ -1,9 +1,9 @@
-#include "lattice/editor/grid_model.h"
+#include "lattice/puzzle/puzzle.h"
 
 #include <algorithm>
 #include <list>
 
-namespace editor {
+namespace puzzle {
 
 std::string WordAt(const Grid& g, const config::LetterTable& letters, int x, int y, Direction d) {
   std::string word;
@@ -16,11 +16,11 @@ std::string WordAt(const Grid& g, const config::LetterTable& letters, int x, int
   return word;
 }
 
-std::string WordAt(const EditorState& s, int x, int y, Direction d) {
+std::string WordAt(const Puzzle& s, int x, int y, Direction d) {
   return WordAt(s.WordGrid(), *s.letters, x, y, d);
 }
 
-ClueEntry* FindEntry(EditorState& s, Direction d, int x, int y) {
+ClueEntry* FindEntry(Puzzle& s, Direction d, int x, int y) {
   const std::string w = WordAt(s, x, y, d);
   if (w.empty()) return nullptr;
   const Grid& g = s.WordGrid();
@@ -38,7 +38,7 @@ ClueEntry* FindEntry(EditorState& s, Direction d, int x, int y) {
 
 namespace {
 
-int OrderList(EditorState& s, Direction d) {
+int OrderList(Puzzle& s, Direction d) {
   EntryList& entries = s.Entries(d);
   if (entries.empty()) return 0;
   std::list<ClueEntry> old(std::make_move_iterator(entries.begin()),
@@ -60,25 +60,24 @@ int OrderList(EditorState& s, Direction d) {
 
 }  // namespace
 
-int OrderEntries(EditorState& s) {
+int OrderEntries(Puzzle& s) {
   int dropped = OrderList(s, Direction::kAcross);
   return dropped + OrderList(s, Direction::kDown);
 }
 
-void ClearEntryMarks(EditorState& s) {
+void ClearEntryMarks(Puzzle& s) {
   for (ClueEntry& e : s.across) e.marked = false;
   for (ClueEntry& e : s.down) e.marked = false;
 }
 
-int LastUsedColumn(const EditorState& s, int row) {
+int LastUsedColumn(const Puzzle& s, int row) {
   for (int x = kGridColumns; x >= 1; --x)
     if (s.working.At(x, row) != ' ') return x;
   return 0;
 }
 
-void UpdateExtent(EditorState& s) {
-  if (s.usedColumns != -1 && s.cursorRow <= s.usedRows && s.cursorColumn <= s.usedColumns)
-    return;
+void UpdateExtent(Puzzle& s) {
+  if (s.usedColumns != -1) return;
   s.usedRows = 0;
   s.usedColumns = 0;
   for (int row = kGridRows; row >= 1; --row) {
@@ -89,26 +88,19 @@ void UpdateExtent(EditorState& s) {
   }
 }
 
-void ClearGrid(EditorState& s) {
+void ClearGrid(Puzzle& s) {
   s.across.clear();
   s.down.clear();
-  s.topRow = 0;
   s.working.Clear();
   s.solution.Clear();
   s.lockWord.clear();
-  s.busy = false;
-  s.wideView = false;
   s.locked = false;
-  s.cursorColumn = 1;
-  s.cursorRow = 1;
-  s.columnLimit = kGridColumns;
   s.modified = false;
   s.usedRows = 0;
   s.usedColumns = 0;
-  UpdateExtent(s);
 }
 
-void LockPuzzle(EditorState& s) {
+void LockPuzzle(Puzzle& s) {
   s.locked = true;
   s.solution = s.working;
   for (int y = 1; y <= kGridRows; ++y)
@@ -116,4 +108,4 @@ void LockPuzzle(EditorState& s) {
       if (s.IsLetter(s.working.At(x, y))) s.working.Set(x, y, ' ');
 }
 
-}  // namespace editor
+}  // namespace puzzle

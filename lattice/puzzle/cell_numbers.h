@@ -6,9 +6,9 @@
 #include <cstddef>
 #include <vector>
 
-#include "lattice/editor/grid_model.h"
+#include "lattice/puzzle/puzzle.h"
 
-namespace editor {
+namespace puzzle {
 
 // A numbered word and the entry that clues it.
 struct NumberedEntry {
@@ -34,6 +34,6 @@ struct CellNumbers {
 // Numbers the words of rows 1..rows, columns 1..columns. Each word takes
 // the first entry of its direction with its text that no earlier word
 // took; a word without one gets no number.
-CellNumbers NumberCells(const EditorState& s, int rows, int columns);
+CellNumbers NumberCells(const Puzzle& s, int rows, int columns);
 
-}  // namespace editor
+}  // namespace puzzle

@@ -1,8 +1,8 @@
-#include "lattice/editor/cell_numbers.h"
+#include "lattice/puzzle/cell_numbers.h"
 
 #include <string>
 
-namespace editor {
+namespace puzzle {
 namespace {
 
 // The first entry of `list` with text w that is not taken yet, now taken.
@@ -19,7 +19,7 @@ bool TakeEntry(const EntryList& list, std::vector<bool>& taken, const std::strin
 
 }  // namespace
 
-CellNumbers NumberCells(const EditorState& s, int rows, int columns) {
+CellNumbers NumberCells(const Puzzle& s, int rows, int columns) {
   CellNumbers result;
   result.numbers.assign(static_cast<std::size_t>(kGridRows) * kGridColumns, 0);
   std::vector<bool> takenAcross(s.across.size(), false);
@@ -44,4 +44,4 @@ CellNumbers NumberCells(const EditorState& s, int rows, int columns) {
   return result;
 }
 
-}  // namespace editor
+}  // namespace puzzle

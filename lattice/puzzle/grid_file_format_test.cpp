@@ -1,4 +1,4 @@
-#include "lattice/output/grid_file_format.h"
+#include "lattice/puzzle/grid_file_format.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include "platform/memory_file_system.h"
 
-namespace output {
+namespace puzzle {
 namespace {
 
 config::LetterTable UpperCaseLetters() {
@@ -85,7 +85,7 @@ class GridFiles : public ::testing::Test {
     for (std::size_t i = 0; i < text.size(); ++i)
       s.working.Set(x + static_cast<int>(i), y, static_cast<unsigned char>(text[i]));
     s.MarkExtentStale();
-    editor::UpdateExtent(s);
+    puzzle::UpdateExtent(s);
   }
   std::unique_ptr<platform::InputFile> Open(std::string_view content) {
     fs.AddFile("IN.TXT", content);
@@ -94,7 +94,7 @@ class GridFiles : public ::testing::Test {
   }
 
   config::LetterTable letters = UpperCaseLetters();
-  editor::EditorState s{letters};
+  puzzle::Puzzle s{letters};
   platform::MemoryFileSystem fs;
 };
 
@@ -104,7 +104,7 @@ TEST_F(GridFiles, GridFileHoldsUsedRowsUpToTheirLastCell) {
   Put(60, 4, "Z");
   EXPECT_EQ(GridFileText(s, nullptr),
             "AB#\r\n\r\n  C D\r\n" + std::string(59, ' ') + "Z\r\n");
-  editor::ClearGrid(s);
+  puzzle::ClearGrid(s);
   EXPECT_EQ(GridFileText(s, nullptr), "");
 }
 
@@ -139,7 +139,7 @@ TEST_F(GridFiles, GridReaderCutsRowsAndColumns) {
   std::string content;
   for (int y = 1; y <= 52; ++y)
     content += std::string(70, static_cast<char>('A' + y % 26)) + "\r\n";
-  editor::Grid g;
+  puzzle::Grid g;
   ReadGridFile(*Open(content), g);
   for (int y = 1; y <= 50; ++y) {
     EXPECT_EQ(g.At(1, y), 'A' + y % 26);
@@ -159,9 +159,9 @@ TEST_F(GridFiles, GridReaderTakesAnyLineEndsAndBytes) {
       {"", {}},
   };
   for (const Case& c : cases) {
-    editor::Grid g;
+    puzzle::Grid g;
     ReadGridFile(*Open(c.content), g);
-    editor::Grid expected;
+    puzzle::Grid expected;
     for (std::size_t y = 0; y < c.rows.size(); ++y)
       for (std::size_t x = 0; x < c.rows[y].size(); ++x)
         expected.Set(static_cast<int>(x) + 1, static_cast<int>(y) + 1,
@@ -260,4 +260,4 @@ TEST_F(GridFiles, KeyLineCountsOnlyFirst) {
 }
 
 }  // namespace
-}  // namespace output
+}  // namespace puzzle

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace output {
+namespace puzzle {
 
 // D ".RTD", E ".EBR", F ".RTF", L ".RTL", P ".PDF", S ".SVG"; any other
 // kind: no extension. A grid name (L) keeps the extensions of the exchange
@@ -17,4 +17,4 @@ std::string SetExtension(std::string_view name, char kind);
 // The name without the extension of its file part.
 std::string WithoutFileExtension(std::string_view name);
 
-}  // namespace output
+}  // namespace puzzle

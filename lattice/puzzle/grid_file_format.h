@@ -13,10 +13,10 @@
 #include <string>
 #include <string_view>
 
-#include "lattice/editor/grid_model.h"
+#include "lattice/puzzle/puzzle.h"
 #include "platform/files.h"
 
-namespace output {
+namespace puzzle {
 
 // The longest scramble key the save command takes.
 inline constexpr std::size_t kSavedKeyCapacity = 26;
@@ -48,18 +48,18 @@ class LetterScrambler {
 // Grid cells shift by x + y, entry word letters by their position (from 1).
 std::string ScrambleWord(std::string_view word, const LetterScrambler& scrambler);
 std::string UnscrambleWord(std::string_view word, const LetterScrambler& scrambler);
-void UnscrambleGrid(editor::Grid& grid, const LetterScrambler& scrambler);
+void UnscrambleGrid(puzzle::Grid& grid, const LetterScrambler& scrambler);
 
 // The bytes of the grid file of the working grid: rows 1..usedRows (the
 // extent must be up to date), scrambled when `scrambler` is given.
-std::string GridFileText(const editor::EditorState& s, const LetterScrambler* scrambler);
+std::string GridFileText(const puzzle::Puzzle& s, const LetterScrambler* scrambler);
 // The bytes of the definitions file: the key line when `key` is not empty,
 // then both entry lists with their words scrambled by that key.
-std::string DefinitionsFileText(const editor::EditorState& s, std::string_view key);
+std::string DefinitionsFileText(const puzzle::Puzzle& s, std::string_view key);
 
 // Reads a grid file into rows 1..50 of `grid` (which the caller cleared):
 // lines after the 50th and characters after the 60th are ignored.
-void ReadGridFile(platform::InputFile& file, editor::Grid& grid);
+void ReadGridFile(platform::InputFile& file, puzzle::Grid& grid);
 
 // One line of a definitions file.
 struct DefinitionLine {
@@ -77,12 +77,12 @@ inline constexpr std::size_t kEntriesReadPerDirection = 10000;
 struct DefinitionsFile {
   bool scrambled = false;  // the first line was a key line
   std::string key;
-  editor::EntryList across;  // words unscrambled, in file order
-  editor::EntryList down;
+  puzzle::EntryList across;  // words unscrambled, in file order
+  puzzle::EntryList down;
   int refusedLines = 0;    // neither entries nor section lines
 };
 // Reads a definitions file. Entries before any section line are across
 // entries; at most kEntriesReadPerDirection are kept in each list.
 DefinitionsFile ReadDefinitionsFile(platform::InputFile& file);
 
-}  // namespace output
+}  // namespace puzzle

@@ -1,8 +1,8 @@
-#include "lattice/output/file_names.h"
+#include "lattice/puzzle/file_names.h"
 
 #include <gtest/gtest.h>
 
-namespace output {
+namespace puzzle {
 namespace {
 
 TEST(SetExtension, ReplacesTheExtensionOfTheFilePart) {
@@ -37,4 +37,4 @@ TEST(SetExtension, WithoutFileExtensionKeepsDirectories) {
 }
 
 }  // namespace
-}  // namespace output
+}  // namespace puzzle
