@@ -18,7 +18,7 @@
 #include "lattice/fill/fill_editor_display.h"
 #include "lattice/fill/fill_run.h"
 #include "lattice/fill/grid_check.h"
-#include "lattice/startup/lattice_state.h"
+#include "lattice/state/lattice_state.h"
 #include "lattice/words/pattern_search.h"
 #include "lattice/words/word_set_menu.h"
 #include "platform/clock.h"

@@ -2,7 +2,7 @@
 // What every editor command works on: the program-wide state and the puzzle
 // of the editor that is running.
 #include "lattice/editor/editor_state.h"
-#include "lattice/startup/lattice_state.h"
+#include "lattice/state/lattice_state.h"
 
 namespace editor {
 

@@ -306,7 +306,8 @@ void RedrawScreen(Editor& e) {
 void RunEditor(lattice::LatticeState& app) {
   console::Console& c = app.console;
   EditorState puzzle(app.letters);
-  puzzle.fill.directionChoice = console::KeyLetter(c, kDirectionChoiceKeyLetter);
+  app.fillSettings = {};
+  app.fillSettings.directionChoice = console::KeyLetter(c, kDirectionChoiceKeyLetter);
   Editor e{app, puzzle};
   ClearGrid(puzzle);
   app.wordStore.noMatchCache.Clear();

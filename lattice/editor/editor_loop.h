@@ -1,7 +1,7 @@
 #pragma once
 // The grid editor: entered from the main menu, left with Esc.
 #include "lattice/editor/editor_context.h"
-#include "lattice/startup/lattice_state.h"
+#include "lattice/state/lattice_state.h"
 
 namespace editor {
 

@@ -4,7 +4,6 @@
 // busy marks).
 #include <string>
 
-#include "lattice/config/fill_settings.h"
 #include "lattice/puzzle/puzzle.h"
 
 namespace editor {
@@ -36,7 +35,6 @@ struct EditorState : puzzle::Puzzle {
   bool busy = false;
   char helpPage = '1';
   bool autoLoad = false;
-  config::FillSettings fill;
 };
 
 // Recomputes usedRows and usedColumns when stale or when the cursor lies

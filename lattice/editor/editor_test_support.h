@@ -15,7 +15,7 @@
 #include "lattice/config/letter_table.h"
 #include "lattice/config/settings.h"
 #include "lattice/editor/editor_context.h"
-#include "lattice/startup/startup_fixture.h"
+#include "lattice/state/headless_state.h"
 
 #ifndef SUITE_BINARY_DIR_DEFAULT
 #define SUITE_BINARY_DIR_DEFAULT "."
@@ -43,7 +43,7 @@ inline std::string BuiltDataFile(std::string_view name) {
 // ä ö ü in code page 437.
 inline constexpr unsigned char kAe = 0x84, kOe = 0x94, kUe = 0x81;
 
-struct EditorBench : lattice::testing::HeadlessLattice {
+struct EditorBench : lattice::testing::HeadlessState {
   EditorBench() {
     files.AddFile("LATTICE.HLP", BuiltDataFile("LATTICE.HLP"));
     files.AddFile("GERMAN.LCT", BuiltDataFile("GERMAN.LCT"));
@@ -59,7 +59,7 @@ struct EditorBench : lattice::testing::HeadlessLattice {
     console.keyLetters = console.messageText;
     console::ApplyKeyLetters(console);
     console.messageText.clear();
-    puzzle.fill.directionChoice = console::KeyLetter(console, 6);
+    state.fillSettings.directionChoice = console::KeyLetter(console, 6);
   }
 
   // Puts rows of text into the working grid from (x, y) on.

@@ -61,7 +61,7 @@ unsigned char AskKey(editor::Editor& e, int message) {
 // is accepted. `settingsMode`: the stored settings are taken until one is
 // found invalid.
 FillPlan AskSettings(editor::Editor& e, const FillContext& f, bool settingsMode) {
-  config::FillSettings& s = e.puzzle.fill;
+  config::FillSettings& s = e.app.fillSettings;
   console::Console& c = e.console();
   const unsigned char across = console::KeyLetter(c, 3);
   const unsigned char down = console::KeyLetter(c, 4);
@@ -176,7 +176,7 @@ void RunAutomaticFill(editor::Editor& e, bool withBlocks) {
   FillRun run(f);
 
   const bool settingsMode = !Ask(e, ask::kNewSettings);
-  if (!settingsMode) e.puzzle.fill.automatic = Ask(e, ask::kAutomatic);
+  if (!settingsMode) e.app.fillSettings.automatic = Ask(e, ask::kAutomatic);
   const FillPlan plan = AskSettings(e, f, settingsMode);
   run.Run(plan);
   display.Flush();

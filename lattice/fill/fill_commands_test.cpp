@@ -35,8 +35,8 @@ TEST(RunAutomaticFill, AnsweredQuestionsFillAFourByFourPuzzleAndKeepIt) {
   const bool down = b.Row(1) == "A   " && b.Row(4) == "D   ";
   EXPECT_TRUE(across || down) << b.Row(1);
   EXPECT_TRUE(b.puzzle.modified);
-  EXPECT_EQ(b.puzzle.fill.startRow, 1);
-  EXPECT_EQ(b.puzzle.fill.attempts, 0);
+  EXPECT_EQ(b.state.fillSettings.startRow, 1);
+  EXPECT_EQ(b.state.fillSettings.attempts, 0);
   EXPECT_EQ(b.Panel(20), "") << "status lines cleared";
 }
 
@@ -50,7 +50,7 @@ TEST(RunAutomaticFill, NoToKeepingRestoresTheStartingGrid) {
   EXPECT_EQ(b.Row(3), "XY  ");
   EXPECT_EQ(b.Row(1), "    ");
   EXPECT_FALSE(b.puzzle.modified);
-  EXPECT_EQ(b.puzzle.fill.startColumn, 3);
+  EXPECT_EQ(b.state.fillSettings.startColumn, 3);
 }
 
 TEST(RunAutomaticFill, AnInvalidStartCellIsAskedAgain) {
@@ -61,8 +61,8 @@ TEST(RunAutomaticFill, AnInvalidStartCellIsAskedAgain) {
   // on from the first cell.
   b.keys.PushText("  J");
   RunAutomaticFill(b.editor, true);
-  EXPECT_EQ(b.puzzle.fill.startRow, 2);
-  EXPECT_EQ(b.puzzle.fill.startColumn, 2);
+  EXPECT_EQ(b.state.fillSettings.startRow, 2);
+  EXPECT_EQ(b.state.fillSettings.startColumn, 2);
   EXPECT_GE(b.Bells() - bells, 2);
 }
 

@@ -6,7 +6,7 @@
 #include "lattice/config/config_file.h"
 #include "lattice/config/settings_menus.h"
 #include "lattice/editor/editor_loop.h"
-#include "lattice/output/text_printing.h"
+#include "lattice/startup/text_printing.h"
 #include "lattice/words/pattern_search.h"
 #include "lattice/words/word_list_menu.h"
 #include "lattice/words/word_set_menu.h"
@@ -88,7 +88,7 @@ void RunCommand(LatticeState& state, unsigned char command, bool automaticWordLi
     case 'U': ShowHelpPage(c, kAboutPage); break;
     case 'W': words::PatternSearch(state.wordStore, words::SearchMode::kWord); break;
     case 'S': SaveSettings(state); break;
-    case 'T': output::PrintTextFile(state); break;
+    case 'T': PrintTextFile(state); break;
     default: console::Beep(c); break;
   }
 }

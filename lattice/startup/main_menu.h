@@ -1,7 +1,7 @@
 #pragma once
 // The main menu: title line, menu text and one command letter per function
 // of the program; returns when the user has confirmed leaving.
-#include "lattice/startup/lattice_state.h"
+#include "lattice/state/lattice_state.h"
 
 namespace lattice {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The way into and out of lattice: checks, defaults, command line, settings
 // files, message file and word sets, then the main menu.
-#include "lattice/startup/lattice_state.h"
+#include "lattice/state/lattice_state.h"
 
 namespace lattice {
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "lattice/editor/editor_test_support.h"
+#include "lattice/startup/startup.h"
 #include "platform/keyboard.h"
 
 namespace editor {
@@ -59,7 +60,7 @@ TEST_F(EditorEndToEnd, TypedPuzzleSavedLeftReloadedAndSavedAgainIsTheSame) {
   Line("kopie");
   keys.PushKey(kEsc);
   keys.PushText("VJ");  // main menu: leave
-  EXPECT_EQ(HeadlessLattice::Run(), 0);
+  EXPECT_EQ(lattice::RunLattice(state), 0);
   EXPECT_TRUE(keys.Exhausted()) << screen.Text();
   EXPECT_EQ(keys.ReadsPastEnd(), 0) << screen.Text();
 

@@ -1,4 +1,4 @@
-#include "lattice/output/text_printing.h"
+#include "lattice/startup/text_printing.h"
 
 #include "common/console/file_listing.h"
 #include "common/console/keys.h"
@@ -9,8 +9,10 @@
 #include "lattice/output/page_output.h"
 #include "lattice/output/print_command.h"
 
-namespace output {
+namespace lattice {
 namespace {
+
+using output::OutputChannel;
 
 constexpr int kNotFound = 35;
 constexpr int kFileNamePrompt = 87;
@@ -92,12 +94,12 @@ bool PrintOneFile(lattice::LatticeState& app) {
   out.OpenPrinter();
   console::ShowMessage(c, kPrinterReady);
   console::BeepAndReadKey(c);
-  const PageFormat format = PageFormatOf(app.printer);
-  if (format == PageFormat::kCharacters) {
+  const output::PageFormat format = output::PageFormatOf(app.printer);
+  if (format == output::PageFormat::kCharacters) {
     const bool ok = SendTextFile(app, *file, out);
     return out.CloseOutput() && ok;
   }
-  StreamCapture capture(c);
+  output::StreamCapture capture(c);
   const bool ok = SendTextFile(app, *file, capture.channel);
   if (!DeliverPages(c, app.files, format, capture.Bytes(), out, "") || !out.CloseOutput()) {
     console::ShowMessage(c, kWriteError);
@@ -108,13 +110,13 @@ bool PrintOneFile(lattice::LatticeState& app) {
 
 }  // namespace
 
-void PrintTextFile(lattice::LatticeState& app) {
+void PrintTextFile(LatticeState& app) {
   console::Console& c = app.console;
-  if (!ConfirmPrinter(app, [&](int n) { console::ShowMessage(c, n); })) return;
+  if (!output::ConfirmPrinter(app, [&](int n) { console::ShowMessage(c, n); })) return;
   for (bool done = false; !done;) {
     done = PrintOneFile(app);
     console::PressKeyPause(c);
   }
 }
 
-}  // namespace output
+}  // namespace lattice

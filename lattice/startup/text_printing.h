@@ -1,10 +1,10 @@
 #pragma once
 // Main menu T: prints a text file on the configured printer, page by page
 // as the printer definition's page length says.
-#include "lattice/startup/lattice_state.h"
+#include "lattice/state/lattice_state.h"
 
-namespace output {
+namespace lattice {
 
 void PrintTextFile(lattice::LatticeState& app);
 
-}  // namespace output
+}  // namespace lattice

@@ -1,10 +1,10 @@
-#include "lattice/output/text_printing.h"
+#include "lattice/startup/text_printing.h"
 
 #include <gtest/gtest.h>
 
 #include "lattice/output/print_test_support.h"
 
-namespace output {
+namespace lattice {
 namespace {
 
 class TextPrinting : public ::testing::Test {
@@ -24,7 +24,7 @@ class TextPrinting : public ::testing::Test {
     return text;
   }
 
-  testing_support::PrintBench b;
+  output::testing_support::PrintBench b;
 };
 
 TEST_F(TextPrinting, FormFeedAfterEveryFullPageAndAtTheEnd) {
@@ -79,11 +79,11 @@ TEST_F(TextPrinting, PrinterTimeOutEndsTheJobAndAsksAgain) {
 
 TEST_F(TextPrinting, PagePrinterSendsAPdfToThePort) {
   b.state.printer =
-      testing_support::ParsedPrinter(editor::testing_support::BuiltDataFile("PDF.PRT"));
+      output::testing_support::ParsedPrinter(editor::testing_support::BuiltDataFile("PDF.PRT"));
   b.files.AddFile("LETTER.TXT", Lines(130));
   EXPECT_TRUE(Print("Jletter\r  "));
   EXPECT_EQ(Sent().substr(0, 5), "%PDF-");
 }
 
 }  // namespace
-}  // namespace output
+}  // namespace lattice

@@ -7,6 +7,7 @@
 
 #include "common/console/console.h"
 #include "lattice/config/exclusion_strings.h"
+#include "lattice/config/fill_settings.h"
 #include "lattice/config/letter_table.h"
 #include "lattice/config/printer_definition.h"
 #include "lattice/config/settings.h"
@@ -33,6 +34,7 @@ struct LatticeState {
   platform::Random& random;
 
   config::Settings settings;
+  config::FillSettings fillSettings;  // reset when the editor is entered
   config::PrinterDefinition printer;
   config::LetterTable letters;
 
