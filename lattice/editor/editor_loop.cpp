@@ -8,13 +8,13 @@
 #include "lattice/editor/definitions.h"
 #include "lattice/editor/edit_commands.h"
 #include "lattice/editor/editor_screen.h"
+#include "lattice/editor/grid_files.h"
+#include "lattice/editor/print_command.h"
 #include "lattice/fill/best_word.h"
 #include "lattice/fill/complete_fill_command.h"
 #include "lattice/fill/extension.h"
 #include "lattice/fill/fill_commands.h"
 #include "lattice/fill/grid_check.h"
-#include "lattice/output/grid_files.h"
-#include "lattice/output/print_command.h"
 #include "lattice/words/pattern_search.h"
 #include "lattice/words/word_list_menu.h"
 #include "lattice/words/word_set_menu.h"
@@ -209,7 +209,7 @@ bool ShowWordListStatistics(Editor& e) {
 void Load(Editor& e) {
   EditorState& s = e.puzzle;
   e.app.wordStore.noMatchCache.Clear();
-  output::LoadPuzzle(e);
+  LoadPuzzle(e);
   s.autoLoad = false;
   UpdateExtent(s);
   if (!s.wideView && s.usedColumns <= kWideColumnLimit) SwitchWideView(e);
@@ -265,13 +265,13 @@ int RunCommand(Editor& e, int code, bool* leave) {
     case cmd::kNewGrid:
       if (!NewGrid(e)) return cmd::kNothing;
       break;
-    case cmd::kSave: output::SavePuzzle(e); break;
+    case cmd::kSave: SavePuzzle(e); break;
     case cmd::kCopyBlock: CopyOrMoveBlock(e); break;
     case cmd::kDefinedWords: ShowDefinedWords(e); break;
     case cmd::kWordSearch: words::PatternSearch(store, words::SearchMode::kWord); break;
     case cmd::kWideView: SwitchWideView(e); break;
     case cmd::kInsertOrDelete: InsertOrDelete(e); break;
-    case cmd::kPrint: output::PrintPuzzle(e); break;
+    case cmd::kPrint: PrintPuzzle(e); break;
     case cmd::kFillWithBlocks: fill::RunAutomaticFill(e, true); break;
     case cmd::kFillWithoutBlocks: fill::RunAutomaticFill(e, false); break;
     case cmd::kCheck: fill::CheckGrid(e, false); break;

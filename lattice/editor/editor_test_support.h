@@ -5,40 +5,20 @@
 // the whole editor with RunEditor(state).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <string_view>
 
 #include "common/console/messages.h"
+#include "lattice/config/built_data_test_support.h"
 #include "lattice/config/letter_table.h"
 #include "lattice/config/settings.h"
 #include "lattice/editor/editor_context.h"
 #include "lattice/state/headless_state.h"
 
-#ifndef SUITE_BINARY_DIR_DEFAULT
-#define SUITE_BINARY_DIR_DEFAULT "."
-#endif
-
 namespace editor::testing_support {
 
-// The data directory of the build: message files, shipped settings files
-// and word sets.
-inline std::string BuiltDataDirectory() {
-  const char* binary = std::getenv("SUITE_BINARY_DIR");
-  return std::string(binary ? binary : SUITE_BINARY_DIR_DEFAULT) + "/data/";
-}
-
-// A file of the build's data directory; empty (and a test failure) when
-// it is missing.
-inline std::string BuiltDataFile(std::string_view name) {
-  std::ifstream in(BuiltDataDirectory() + std::string(name), std::ios::binary);
-  EXPECT_TRUE(in.good()) << "missing " << BuiltDataDirectory() << name;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+using config::testing_support::BuiltDataDirectory;
+using config::testing_support::BuiltDataFile;
 
 // ä ö ü in code page 437.
 inline constexpr unsigned char kAe = 0x84, kOe = 0x94, kUe = 0x81;

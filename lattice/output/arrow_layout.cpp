@@ -2,22 +2,12 @@
 
 #include <algorithm>
 
-#include "common/console/keys.h"
-#include "common/console/messages.h"
-#include "common/console/prompts.h"
-#include "lattice/editor/editor_screen.h"
 #include "lattice/puzzle/split_lines.h"
 #include "lattice/output/grid_layout.h"
 
 namespace output {
 namespace {
 
-constexpr int kClueLineTooLong = 60;
-constexpr int kSolutionWordPrompt = 208;
-constexpr int kSolutionWordDoesNotFit = 209;
-constexpr int kSolutionWordLong = 210;
-constexpr int kSolutionWordCapacity = 130;
-constexpr std::size_t kLongSolutionWord = 15;
 constexpr int kBasePitch = 10;
 constexpr int kCluePitch = 20;
 constexpr unsigned char kSingleBar = 179;
@@ -40,13 +30,7 @@ std::string CleanClueLine(PrintJob& job, std::string line, std::size_t width) {
   std::erase(line, '|');
   if (line.empty()) return line;
   if (line.size() > width) {
-    console::Console& c = job.e.console();
-    std::string text = "\"" + line + "\"";
-    const std::string saved = c.messageText;
-    if (console::FetchMessage(c, kClueLineTooLong)) text += c.messageText;
-    c.messageText = saved;
-    editor::ShowBoxText(job.e, text.substr(0, editor::kBoxTextCapacity));
-    console::BeepAndWait(c);
+    if (job.report.warning) job.report.warning("\"" + line + "\"" + job.texts.clueLineTooLong);
     line.resize(width);
   }
   for (bool atEnd = true; line.size() < width; atEnd = !atEnd)
@@ -178,29 +162,6 @@ bool PlaceSolutionWord(const puzzle::Puzzle& s, int rows, int columns,
   return true;
 }
 
-void AskSolutionWord(editor::Editor& e, int rows, int columns, PrintOptions& options) {
-  console::Console& c = e.console();
-  e.app.random.Seed(static_cast<std::uint64_t>(c.clock.NowMilliseconds()));
-  for (;;) {
-    std::string word;
-    editor::ShowBoxMessage(e, kSolutionWordPrompt);
-    editor::EditInMessageBox(e, word, kSolutionWordCapacity);
-    word = e.app.letters.UpperCase(word);
-    options.solutionWord = word;
-    if (word.empty()) return;
-    if (!PlaceSolutionWord(e.puzzle, rows, columns, word, e.app.random,
-                           options.solutionPositions)) {
-      editor::ShowBoxMessage(e, kSolutionWordDoesNotFit);
-      console::BeepAndReadKey(c);
-      continue;
-    }
-    if (word.size() > kLongSolutionWord) {
-      editor::ShowBoxMessage(e, kSolutionWordLong);
-      if (console::AskYesNo(c)) continue;
-    }
-    return;
-  }
-}
 
 void AssignClueCells(PrintJob& job) {
   std::fill(job.marks.begin(), job.marks.end(), 0);

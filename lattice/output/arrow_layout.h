@@ -29,10 +29,6 @@ bool PlaceSolutionWord(const puzzle::Puzzle& s, int rows, int columns,
                        std::string_view word, platform::Random& random,
                        std::vector<int>& positions);
 
-// Asks the solution word in the message box until one fits (or none is
-// given); fills options.solutionWord and options.solutionPositions.
-void AskSolutionWord(editor::Editor& e, int rows, int columns, PrintOptions& options);
-
 // Gives every word with an entry a clue cell beside its first cell.
 void AssignClueCells(PrintJob& job);
 // The two passes of grid row y as items of the band.

@@ -3,26 +3,17 @@
 #include <algorithm>
 #include <optional>
 
-#include "common/console/messages.h"
 
 namespace output {
 namespace {
 
-constexpr int kAcrossHeading = 50;
-constexpr int kDownHeading = 51;
 constexpr std::size_t kItemCapacity = 130;
 constexpr std::size_t kColumnListCapacity = 19;
 
 using puzzle::Direction;
 
 std::string Heading(PrintJob& job, Direction d) {
-  console::Console& c = job.e.console();
-  const std::string saved = c.messageText;
-  std::string heading;
-  if (console::FetchMessage(c, d == Direction::kAcross ? kAcrossHeading : kDownHeading))
-    heading = c.messageText;
-  c.messageText = saved;
-  return heading + ":";
+  return (d == Direction::kAcross ? job.texts.acrossHeading : job.texts.downHeading) + ":";
 }
 
 // A row or column of the coordinate layout: its items joined by " - ",

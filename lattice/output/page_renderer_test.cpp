@@ -46,12 +46,14 @@ class PagePrint : public ::testing::Test {
   // A page length (byte 12 of CONSTANTS) other than 0 replaces the shipped one.
   std::vector<std::string> PrintToFiles(const char* printer, PrintOptions o, const char* name,
                                         char pageLength = 0) {
-    b.state.printer = testing_support::ParsedPrinter(editor::testing_support::BuiltDataFile(printer));
-    if (pageLength != 0) b.state.printer.constants[11] = pageLength;
-    const PageFormat format = PageFormatOf(b.state.printer);
+    b.printer = testing_support::ParsedPrinter(config::testing_support::BuiltDataFile(printer));
+    if (pageLength != 0) b.printer.constants[11] = pageLength;
+    const PageFormat format = PageFormatOf(b.printer);
     EXPECT_NE(format, PageFormat::kCharacters);
     StreamCapture capture(b.console);
-    PrintPuzzleStream(b.editor, o, capture.channel, [](int) {});
+    PrintReport report;
+    report.progress = [](int) {};
+    PrintPuzzleStream(b.puzzle, b.printer, o, FetchPrintTexts(b.console), report, capture.channel);
     OutputChannel out(b.console, nullptr, 0);
     int error = 0;
     EXPECT_TRUE(out.OpenFile(b.files, name, &error));

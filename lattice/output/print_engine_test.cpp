@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "lattice/editor/editor_test_support.h"
 #include "lattice/output/print_test_support.h"
 
 namespace output {
@@ -12,7 +11,7 @@ class Engine : public ::testing::Test {
  protected:
   std::string Sent() { return b.printerPorts.Received(1); }
 
-  editor::testing_support::EditorBench b;
+  testing_support::PrintBench b;
   config::PrinterDefinition printer;
   OutputChannel out{b.console, &b.printerPorts, 1};
   PrintEngine engine{out, printer, 12};

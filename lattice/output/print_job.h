@@ -3,10 +3,13 @@
 // area, the cell marks and the positioned-text engine the layouts share.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "lattice/editor/editor_context.h"
+#include "common/console/console.h"
+#include "lattice/config/printer_definition.h"
 #include "lattice/output/print_engine.h"
+#include "lattice/puzzle/puzzle.h"
 
 namespace output {
 
@@ -32,12 +35,32 @@ struct PrintOptions {
   std::vector<int> solutionPositions;
 };
 
-struct PrintJob {
-  PrintJob(editor::Editor& e, const PrintOptions& options, OutputChannel& out);
+// The message texts a print sets, fetched by the caller.
+struct PrintTexts {
+  std::string acrossHeading;    // heading of the across list
+  std::string downHeading;      // heading of the down list
+  std::string clueLineTooLong;  // after a quoted clue line cut to the clue width
+};
 
-  editor::Editor& e;
+// The texts of the message file a print sets.
+PrintTexts FetchPrintTexts(console::Console& c);
+
+// What a print reports while it runs.
+struct PrintReport {
+  std::function<void(int)> progress;  // per cent of the rows printed
+  // A text for the user; the print goes on when the call returns.
+  std::function<void(std::string_view)> warning;
+};
+
+struct PrintJob {
+  PrintJob(puzzle::Puzzle& puzzle, const config::PrinterDefinition& printer,
+           const PrintOptions& options, const PrintTexts& texts, const PrintReport& report,
+           OutputChannel& out);
+
   puzzle::Puzzle& puzzle;
   const PrintOptions& options;
+  const PrintTexts& texts;
+  const PrintReport& report;
   PrintEngine engine;
   int rows = 0;     // printed rows: 1..usedRows
   int columns = 0;  // printed columns: the longest of those rows
@@ -74,8 +97,8 @@ int PrintedColumns(const puzzle::Puzzle& s, int rows);
 std::string PaddedNumber(int n, std::size_t width);
 
 // The byte stream of a puzzle print, from INIT to the final form feed.
-// `progress` gets the per cent of rows printed.
-void PrintPuzzleStream(editor::Editor& e, const PrintOptions& options, OutputChannel& out,
-                       const std::function<void(int)>& progress);
+void PrintPuzzleStream(puzzle::Puzzle& puzzle, const config::PrinterDefinition& printer,
+                       const PrintOptions& options, const PrintTexts& texts,
+                       const PrintReport& report, OutputChannel& out);
 
 }  // namespace output

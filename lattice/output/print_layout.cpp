@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "common/console/messages.h"
+
 #include "lattice/output/arrow_layout.h"
 #include "lattice/output/clue_lists.h"
 #include "lattice/output/grid_layout.h"
@@ -10,6 +12,19 @@ namespace {
 
 constexpr std::size_t kCells = puzzle::kGridRows * puzzle::kGridColumns;
 constexpr int kLongestArrowSegment = 20;
+constexpr int kAcrossHeading = 50;
+constexpr int kDownHeading = 51;
+constexpr int kClueLineTooLong = 60;
+
+// The first line of message n; empty when there is none. The message
+// buffer keeps what it held.
+std::string Fetched(console::Console& c, int n) {
+  const std::string saved = c.messageText;
+  std::string text;
+  if (console::FetchMessage(c, n)) text = c.messageText;
+  c.messageText = saved;
+  return text;
+}
 
 }  // namespace
 
@@ -25,13 +40,20 @@ std::string PaddedNumber(int n, std::size_t width) {
   return text;
 }
 
-PrintJob::PrintJob(editor::Editor& e, const PrintOptions& options, OutputChannel& out)
-    : e(e),
-      puzzle(e.puzzle),
+PrintTexts FetchPrintTexts(console::Console& c) {
+  return {Fetched(c, kAcrossHeading), Fetched(c, kDownHeading), Fetched(c, kClueLineTooLong)};
+}
+
+PrintJob::PrintJob(puzzle::Puzzle& puzzle, const config::PrinterDefinition& printer,
+                   const PrintOptions& options, const PrintTexts& texts,
+                   const PrintReport& report, OutputChannel& out)
+    : puzzle(puzzle),
       options(options),
-      engine(out, e.app.printer, options.layout == Layout::kArrow ? 10 : 12),
-      rows(std::clamp(e.puzzle.usedRows, 0, puzzle::kGridRows)),
-      columns(PrintedColumns(e.puzzle, rows)),
+      texts(texts),
+      report(report),
+      engine(out, printer, options.layout == Layout::kArrow ? 10 : 12),
+      rows(std::clamp(puzzle.usedRows, 0, puzzle::kGridRows)),
+      columns(PrintedColumns(puzzle, rows)),
       marks(kCells, 0),
       positions(options.solutionPositions.size() == kCells ? options.solutionPositions
                                                            : std::vector<int>(kCells, 0)) {}
@@ -45,9 +67,11 @@ puzzle::ClueEntry* PrintJob::TakeEntry(puzzle::Direction d, const std::string& w
   return nullptr;
 }
 
-void PrintPuzzleStream(editor::Editor& e, const PrintOptions& options, OutputChannel& out,
-                       const std::function<void(int)>& progress) {
-  PrintJob job(e, options, out);
+void PrintPuzzleStream(puzzle::Puzzle& puzzle, const config::PrinterDefinition& printer,
+                       const PrintOptions& options, const PrintTexts& texts,
+                       const PrintReport& report, OutputChannel& out) {
+  PrintJob job(puzzle, printer, options, texts, report, out);
+  const std::function<void(int)>& progress = report.progress;
   PrintEngine& engine = job.engine;
   const config::PrinterDefinition& p = engine.printer;
   const bool arrow = options.layout == Layout::kArrow;

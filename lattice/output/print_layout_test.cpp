@@ -88,7 +88,7 @@ TEST(PrintLayout, DefinitionWithoutValuesOrWithZeroConstantsStillPrints) {
                                  "CONSTANTS: 1 0 0 0 0 0 0 0 0 0 0 0\r\nDOWN: 2 10 1 0 0 0 250\r\n"}) {
     for (Layout layout : {Layout::kNumbered, Layout::kArrow, Layout::kCoordinate}) {
       testing_support::PrintBench b;
-      b.state.printer = testing_support::ParsedPrinter(definition);
+      b.printer = testing_support::ParsedPrinter(definition);
       PrintOptions o;
       o.layout = layout;
       o.withSolution = true;

@@ -1,6 +1,7 @@
 #pragma once
 // A small puzzle with definitions and a printer definition whose strings
-// are readable, for the print tests.
+// are readable, for the print tests: the layouts print the puzzle alone,
+// with the German letter table and message texts as built.
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -8,8 +9,13 @@
 
 #include "lattice/config/printer_definition.h"
 #include "lattice/config/reports.h"
-#include "lattice/editor/editor_test_support.h"
+#include "common/console/headless_console_test_support.h"
+#include "common/console/messages.h"
+#include "lattice/config/built_data_test_support.h"
+#include "lattice/config/letter_table.h"
 #include "lattice/output/print_job.h"
+#include "platform/memory_file_system.h"
+#include "platform/printer_ports.h"
 
 namespace output::testing_support {
 
@@ -56,26 +62,47 @@ inline config::PrinterDefinition ParsedPrinter(const std::string& text) {
   return p;
 }
 
-struct PrintBench : editor::testing_support::EditorBench {
+// The small puzzle of the print tests:
+// T A L #
+// O # E S
+// R O T E
+inline void PutTestPuzzle(puzzle::Puzzle& p) {
+  const char* rows[] = {"TAL#", "O#ES", "ROTE"};
+  for (int y = 1; y <= 3; ++y)
+    for (int x = 1; x <= 4; ++x) p.working.Set(x, y, static_cast<unsigned char>(rows[y - 1][x - 1]));
+  p.across = {{"TAL", "Senke"}, {"ES", "F\x81rwort"}, {"ROTE", "Farbe (Mz.)."}};
+  p.down = {{"TOR", "Eingang"}, {"LET", "Netzball"}, {"SE", "Zeichen f\x81r Selen"}};
+  p.MarkExtentStale();
+  puzzle::UpdateExtent(p);
+}
+
+struct PrintBench {
   PrintBench() {
-    state.printer = ParsedPrinter(kTestPrinter);
-    // T A L #
-    // O # E S
-    // R O T E
-    Type(1, 1, {"TAL#", "O#ES", "ROTE"});
-    puzzle.across = {{"TAL", "Senke"}, {"ES", "F\x81rwort"}, {"ROTE", "Farbe (Mz.)."}};
-    puzzle.down = {{"TOR", "Eingang"}, {"LET", "Netzball"}, {"SE", "Zeichen f\x81r Selen"}};
-    puzzle.MarkExtentStale();
-    editor::UpdateExtent(puzzle);
+    files.AddFile("GERMAN.LCT", config::testing_support::BuiltDataFile("GERMAN.LCT"));
+    files.AddFile("LATTICE.HLP", config::testing_support::BuiltDataFile("LATTICE.HLP"));
+    std::uint16_t error = 0;
+    EXPECT_EQ(config::LoadLetterTable(console, files, "", "GERMAN", letters, true, error), 0);
+    EXPECT_EQ(console::LoadMessageFile(console, files, "LATTICE.HLP", ""), 0);
+    PutTestPuzzle(puzzle);
   }
 
   // The byte stream of one print.
   std::string Print(const PrintOptions& o) {
     OutputChannel out(console, &printerPorts, 1);
     out.OpenPrinter();
-    PrintPuzzleStream(editor, o, out, [](int) {});
+    PrintReport report;
+    report.progress = [](int) {};
+    PrintPuzzleStream(puzzle, printer, o, FetchPrintTexts(console), report, out);
     return printerPorts.Received(1).substr(std::exchange(received_, printerPorts.Received(1).size()));
   }
+
+  console::testing_support::HeadlessConsole h;
+  console::Console& console = h.console;
+  platform::MemoryFileSystem files;
+  platform::MemoryPrinterPorts printerPorts;
+  config::LetterTable letters;
+  puzzle::Puzzle puzzle{letters};
+  config::PrinterDefinition printer = ParsedPrinter(kTestPrinter);
 
  private:
   std::size_t received_ = 0;

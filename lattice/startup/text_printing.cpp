@@ -7,7 +7,7 @@
 #include "common/console/text.h"
 #include "lattice/output/output_channel.h"
 #include "lattice/output/page_output.h"
-#include "lattice/output/print_command.h"
+#include "lattice/editor/print_command.h"
 
 namespace lattice {
 namespace {
@@ -112,7 +112,7 @@ bool PrintOneFile(lattice::LatticeState& app) {
 
 void PrintTextFile(LatticeState& app) {
   console::Console& c = app.console;
-  if (!output::ConfirmPrinter(app, [&](int n) { console::ShowMessage(c, n); })) return;
+  if (!editor::ConfirmPrinter(app, [&](int n) { console::ShowMessage(c, n); })) return;
   for (bool done = false; !done;) {
     done = PrintOneFile(app);
     console::PressKeyPause(c);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "lattice/output/print_test_support.h"
+#include "lattice/editor/print_command_test_support.h"
 
 namespace lattice {
 namespace {
@@ -24,7 +24,7 @@ class TextPrinting : public ::testing::Test {
     return text;
   }
 
-  output::testing_support::PrintBench b;
+  editor::testing_support::PrintCommandBench b;
 };
 
 TEST_F(TextPrinting, FormFeedAfterEveryFullPageAndAtTheEnd) {

@@ -1,11 +1,11 @@
-#include "lattice/output/destination.h"
+#include "lattice/editor/destination.h"
 
 #include <gtest/gtest.h>
 
 #include "lattice/editor/editor_screen.h"
 #include "lattice/editor/editor_test_support.h"
 
-namespace output {
+namespace editor {
 namespace {
 
 constexpr int kPrintPrompt = 185;
@@ -13,7 +13,7 @@ constexpr int kPrintPrompt = 185;
 class Destination : public ::testing::Test {
  protected:
   editor::testing_support::EditorBench b;
-  OutputChannel out{b.console, &b.printerPorts, 1};
+  output::OutputChannel out{b.console, &b.printerPorts, 1};
 };
 
 TEST_F(Destination, FileGetsTheExtensionOfItsKind) {
@@ -58,4 +58,4 @@ TEST_F(Destination, LongNamesAreCutToFiftyEightCharacters) {
 }
 
 }  // namespace
-}  // namespace output
+}  // namespace editor

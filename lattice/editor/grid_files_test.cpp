@@ -1,13 +1,13 @@
-#include "lattice/output/grid_files.h"
+#include "lattice/editor/grid_files.h"
 
 #include <gtest/gtest.h>
 
 #include "lattice/editor/editor_screen.h"
 #include "lattice/editor/editor_test_support.h"
-#include "lattice/output/destination.h"
+#include "lattice/editor/destination.h"
 #include "lattice/puzzle/grid_file_format.h"
 
-namespace output {
+namespace editor {
 namespace {
 
 using puzzle::Direction;
@@ -424,4 +424,4 @@ TEST_F(GridFileCommands, EmptyGridIsNotSavedAsExchangeFile) {
 }
 
 }  // namespace
-}  // namespace output
+}  // namespace editor

@@ -1,4 +1,4 @@
-#include "lattice/output/destination.h"
+#include "lattice/editor/destination.h"
 
 #include "common/console/keys.h"
 #include "common/console/prompts.h"
@@ -6,7 +6,7 @@
 #include "lattice/editor/editor_screen.h"
 #include "lattice/puzzle/file_names.h"
 
-namespace output {
+namespace editor {
 namespace {
 
 constexpr int kFileExists = 45;
@@ -15,7 +15,7 @@ constexpr int kWriteError = 98;
 
 }  // namespace
 
-std::string ChooseDestination(editor::Editor& e, OutputChannel& out, char kind, int promptMessage,
+std::string ChooseDestination(editor::Editor& e, output::OutputChannel& out, char kind, int promptMessage,
                               std::string_view preset) {
   console::Console& c = e.console();
   std::string name(preset);
@@ -49,4 +49,4 @@ std::string ChooseDestination(editor::Editor& e, OutputChannel& out, char kind, 
   }
 }
 
-}  // namespace output
+}  // namespace editor

@@ -1,16 +1,21 @@
-#include "lattice/output/print_command.h"
+#include "lattice/editor/print_command.h"
 
 #include "common/console/keys.h"
 #include "common/console/messages.h"
 #include "common/console/prompts.h"
+#include "lattice/editor/destination.h"
 #include "lattice/editor/editor_screen.h"
 #include "lattice/output/arrow_layout.h"
-#include "lattice/output/destination.h"
 #include "lattice/output/page_output.h"
 #include "lattice/output/print_job.h"
 
-namespace output {
+namespace editor {
 namespace {
+
+using output::Layout;
+using output::OutputChannel;
+using output::PageFormat;
+using output::PrintOptions;
 
 constexpr int kPrinting = 63;
 constexpr int kLayoutQuestion = 86;
@@ -29,6 +34,11 @@ constexpr int kPrinterQuestion = 217;
 constexpr int kNumberedKeyLetter = 13;
 constexpr int kArrowKeyLetter = 14;
 constexpr int kCoordinateKeyLetter = 15;
+constexpr int kSolutionWordPrompt = 208;
+constexpr int kSolutionWordDoesNotFit = 209;
+constexpr int kSolutionWordLong = 210;
+constexpr int kSolutionWordCapacity = 130;
+constexpr std::size_t kLongSolutionWord = 15;
 
 bool Ask(editor::Editor& e, int message) {
   editor::ShowBoxMessage(e, message);
@@ -66,12 +76,38 @@ void AskOptions(editor::Editor& e, PrintOptions& o) {
   }
 }
 
+// Asks the solution word in the message box until one fits (or none is
+// given); fills options.solutionWord and options.solutionPositions.
+void AskSolutionWord(editor::Editor& e, int rows, int columns, PrintOptions& options) {
+  console::Console& c = e.console();
+  e.app.random.Seed(static_cast<std::uint64_t>(c.clock.NowMilliseconds()));
+  for (;;) {
+    std::string word;
+    editor::ShowBoxMessage(e, kSolutionWordPrompt);
+    editor::EditInMessageBox(e, word, kSolutionWordCapacity);
+    word = e.app.letters.UpperCase(word);
+    options.solutionWord = word;
+    if (word.empty()) return;
+    if (!output::PlaceSolutionWord(e.puzzle, rows, columns, word, e.app.random,
+                           options.solutionPositions)) {
+      editor::ShowBoxMessage(e, kSolutionWordDoesNotFit);
+      console::BeepAndReadKey(c);
+      continue;
+    }
+    if (word.size() > kLongSolutionWord) {
+      editor::ShowBoxMessage(e, kSolutionWordLong);
+      if (console::AskYesNo(c)) continue;
+    }
+    return;
+  }
+}
+
 }  // namespace
 
 bool ConfirmPrinter(lattice::LatticeState& app, const std::function<void(int)>& show) {
   if (app.printerQuestionAsked) return true;
   app.printerQuestionAsked = true;
-  app.console.messageText = app.settings.printer + ", " + PortName(app.settings.printerPort);
+  app.console.messageText = app.settings.printer + ", " + output::PortName(app.settings.printerPort);
   show(kPrinterQuestion);
   return console::AskYesNo(app.console);
 }
@@ -88,9 +124,9 @@ void PrintPuzzle(editor::Editor& e) {
   AskOptions(e, o);
   s.MarkExtentStale();
   editor::UpdateExtent(s);
-  if (o.layout == Layout::kArrow) AskSolutionWord(e, s.usedRows, PrintedColumns(s, s.usedRows), o);
+  if (o.layout == Layout::kArrow) AskSolutionWord(e, s.usedRows, output::PrintedColumns(s, s.usedRows), o);
 
-  const PageFormat format = PageFormatOf(e.app.printer);
+  const PageFormat format = output::PageFormatOf(e.app.printer);
   const char kind = format == PageFormat::kPdf ? 'P' : format == PageFormat::kSvg ? 'S' : 'F';
   OutputChannel out(c, e.app.printerPorts, e.app.settings.printerPort);
   const std::string name = ChooseDestination(e, out, kind, kPrintPrompt, "");
@@ -101,18 +137,24 @@ void PrintPuzzle(editor::Editor& e) {
   editor::ShowBoxMessage(e, kPrinting);
   const int column = c.screen.CursorColumn();
   const int row = c.screen.CursorRow();
-  auto progress = [&](int percent) {
+  output::PrintReport report;
+  report.progress = [&](int percent) {
     c.screen.GotoXY(column + 1, row);
-    console::Write(c, NumberText(percent, 4) + " %");
+    console::Write(c, output::NumberText(percent, 4) + " %");
     c.screen.GotoXY(column, row);
   };
+  report.warning = [&](std::string_view text) {
+    editor::ShowBoxText(e, text);
+    console::BeepAndWait(c);
+  };
+  const output::PrintTexts texts = output::FetchPrintTexts(c);
   bool written = true;
   if (format == PageFormat::kCharacters) {
-    PrintPuzzleStream(e, o, out, progress);
+    output::PrintPuzzleStream(s, e.app.printer, o, texts, report, out);
   } else {
-    StreamCapture capture(c);
-    PrintPuzzleStream(e, o, capture.channel, progress);
-    written = DeliverPages(c, e.app.files, format, capture.Bytes(), out, name);
+    output::StreamCapture capture(c);
+    output::PrintPuzzleStream(s, e.app.printer, o, texts, report, capture.channel);
+    written = output::DeliverPages(c, e.app.files, format, capture.Bytes(), out, name);
   }
   if (written)
     written = out.CloseOutput();
@@ -125,4 +167,4 @@ void PrintPuzzle(editor::Editor& e) {
   editor::CloseMessageBox(e);
 }
 
-}  // namespace output
+}  // namespace editor

@@ -1,4 +1,4 @@
-#include "lattice/output/print_command.h"
+#include "lattice/editor/print_command.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -7,10 +7,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "lattice/output/print_test_support.h"
+#include "lattice/editor/print_command_test_support.h"
 #include "platform/printer_ports_test_support.h"
 
-namespace output {
+namespace editor {
 namespace {
 
 
@@ -23,14 +23,14 @@ class PrintCommand : public ::testing::Test {
     return b.keys.Exhausted();
   }
 
-  testing_support::PrintBench b;
+  testing_support::PrintCommandBench b;
 };
 
 TEST_F(PrintCommand, AnswersChooseTheLayoutAndTheFileGetsThePrintersBytes) {
   // Printer yes; numbered; no solution, single lines, no title, no
   // lengths, one per line; the file name.
   EXPECT_TRUE(Print("JZNNNNJraetsel\r"));
-  EXPECT_EQ(b.files.Content("RAETSEL.RTF"), testing_support::GoldenFile("numbered_one_per_line.golden"));
+  EXPECT_EQ(b.files.Content("RAETSEL.RTF"), output::testing_support::GoldenFile("numbered_one_per_line.golden"));
   EXPECT_EQ(b.puzzle.messageLines, 0);
 
   // The printer question comes once; another key than a layout ends it.
@@ -73,7 +73,7 @@ TEST_F(PrintCommand, PortMappedToAFileGetsTheJob) {
   std::ifstream in(file, std::ios::binary);
   std::ostringstream bytes;
   bytes << in.rdbuf();
-  EXPECT_EQ(bytes.str(), testing_support::GoldenFile("numbered_one_per_line.golden"));
+  EXPECT_EQ(bytes.str(), output::testing_support::GoldenFile("numbered_one_per_line.golden"));
   std::remove(file.c_str());
   ::rmdir(pattern);
 }
@@ -86,7 +86,7 @@ TEST_F(PrintCommand, PrnGoesToTheChosenPortsFileInTheWorkingDirectory) {
   EXPECT_TRUE(Print("JZNNNNJPrn\r "));
   b.state.settings.printerPort = 1;  // LPT1
   EXPECT_TRUE(Print("ZNNNNJPRN\r "));
-  const std::string golden = testing_support::GoldenFile("numbered_one_per_line.golden");
+  const std::string golden = output::testing_support::GoldenFile("numbered_one_per_line.golden");
   EXPECT_EQ(environment.Content("COM1.PRN"), golden);
   EXPECT_EQ(environment.Content("LPT1.PRN"), golden);
   EXPECT_TRUE(b.files.List("*.RTF").empty());
@@ -94,7 +94,7 @@ TEST_F(PrintCommand, PrnGoesToTheChosenPortsFileInTheWorkingDirectory) {
 
 TEST_F(PrintCommand, PagePrinterWritesAPdfFile) {
   b.state.printer =
-      testing_support::ParsedPrinter(editor::testing_support::BuiltDataFile("PDF.PRT"));
+      output::testing_support::ParsedPrinter(testing_support::BuiltDataFile("PDF.PRT"));
   EXPECT_TRUE(Print("JZNNNNNraetsel.txt\r"));
   EXPECT_FALSE(b.files.Exists("RAETSEL.RTF"));
   EXPECT_EQ(b.files.Content("RAETSEL.PDF").value_or("").substr(0, 5), "%PDF-");
@@ -126,4 +126,4 @@ TEST_F(PrintCommand, BigGridsAndLongCluesPrint) {
 }
 
 }  // namespace
-}  // namespace output
+}  // namespace editor

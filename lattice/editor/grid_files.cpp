@@ -1,4 +1,4 @@
-#include "lattice/output/grid_files.h"
+#include "lattice/editor/grid_files.h"
 
 #include <memory>
 #include <optional>
@@ -10,11 +10,11 @@
 #include "common/console/text.h"
 #include "lattice/editor/editor_screen.h"
 #include "lattice/interchange/exchange_files.h"
-#include "lattice/output/destination.h"
+#include "lattice/editor/destination.h"
 #include "lattice/puzzle/file_names.h"
 #include "lattice/puzzle/grid_file_format.h"
 
-namespace output {
+namespace editor {
 namespace {
 
 constexpr int kNotFound = 44;
@@ -162,7 +162,7 @@ bool LoadDefinitions(editor::Editor& e) {
 }
 
 // Sends text line by line, each line ended by OutNewLine.
-void SendLines(OutputChannel& out, std::string_view text) {
+void SendLines(output::OutputChannel& out, std::string_view text) {
   for (std::size_t end; (end = text.find("\r\n")) != std::string_view::npos;
        text.remove_prefix(end + 2)) {
     out.OutText(text.substr(0, end));
@@ -226,7 +226,7 @@ void LoadPuzzle(editor::Editor& e) {
 namespace {
 
 // Writes the puzzle in an exchange format to the channel opened on `name`.
-void SaveExchangeFile(editor::Editor& e, OutputChannel& out, const std::string& name,
+void SaveExchangeFile(editor::Editor& e, output::OutputChannel& out, const std::string& name,
                       interchange::Format format) {
   editor::EditorState& s = e.puzzle;
   console::Console& c = e.console();
@@ -262,7 +262,7 @@ void SaveExchangeFile(editor::Editor& e, OutputChannel& out, const std::string& 
 void SavePuzzle(editor::Editor& e) {
   editor::EditorState& s = e.puzzle;
   console::Console& c = e.console();
-  OutputChannel grid(c, e.app.printerPorts, e.app.settings.printerPort);
+  output::OutputChannel grid(c, e.app.printerPorts, e.app.settings.printerPort);
   const std::string name =
       ChooseDestination(e, grid, 'L', kFileNamePrompt, s.locked ? "" : s.fileName);
   if (name.empty()) return;
@@ -283,8 +283,8 @@ void SavePuzzle(editor::Editor& e) {
   // The definitions go beside the grid file, or to the printer after it.
   // The two files are replaced together: when either cannot be written
   // completely, both keep their old content.
-  OutputChannel definitions(c, e.app.printerPorts, e.app.settings.printerPort);
-  OutputChannel* definitionsOut = &grid;
+  output::OutputChannel definitions(c, e.app.printerPorts, e.app.settings.printerPort);
+  output::OutputChannel* definitionsOut = &grid;
   bool written = grid.outputOk;
   if (!s.locked) {
     editor::OrderEntriesAndReport(e);
@@ -317,4 +317,4 @@ void SavePuzzle(editor::Editor& e) {
   editor::CloseMessageBox(e);
 }
 
-}  // namespace output
+}  // namespace editor

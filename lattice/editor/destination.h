@@ -7,7 +7,7 @@
 #include "lattice/editor/editor_context.h"
 #include "lattice/output/output_channel.h"
 
-namespace output {
+namespace editor {
 
 // The longest name typed for a destination.
 inline constexpr int kDestinationNameLength = 58;
@@ -21,7 +21,7 @@ inline constexpr std::string_view kPrinterName = "PRN";
 // after message 45 says yes; No, or a file that cannot be created (message
 // 98), asks for another name. An empty answer cancels: the box is closed
 // and the result is empty.
-std::string ChooseDestination(editor::Editor& e, OutputChannel& out, char kind, int promptMessage,
+std::string ChooseDestination(editor::Editor& e, output::OutputChannel& out, char kind, int promptMessage,
                               std::string_view preset);
 
-}  // namespace output
+}  // namespace editor

@@ -5,7 +5,7 @@
 
 #include "lattice/editor/editor_context.h"
 
-namespace output {
+namespace editor {
 
 void PrintPuzzle(editor::Editor& e);
 
@@ -14,4 +14,4 @@ void PrintPuzzle(editor::Editor& e);
 // false when the user answers no. The question is not asked again.
 bool ConfirmPrinter(lattice::LatticeState& app, const std::function<void(int)>& show);
 
-}  // namespace output
+}  // namespace editor
