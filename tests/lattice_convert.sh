@@ -32,8 +32,13 @@ cp P.puz BADSUM.puz
 printf '\x00' | dd of=BADSUM.puz bs=1 seek=0 conv=notrunc 2>/dev/null
 printf '[1, 2]' > ARRAY.ipuz
 printf '{"kind": ["http://ipuz.org/crossword#1"], "title": "\xff"}' > LATIN1.ipuz
+# A block value nested 100,000 deep (200 KB) once overflowed the stack.
+{ printf '{"kind": ["http://ipuz.org/crossword#1"], "dimensions": {"width": 2, "height": 1},\n'
+  printf ' "puzzle": [[1, 0]], "block": '
+  printf '{"a":%.0s' $(seq 100000); printf '0'; printf '}%.0s' $(seq 100000); printf '}'; } > DEEP.ipuz
 for bad in "SHORT.puz:truncated" "BADSUM.puz:wrong file checksum" "ARRAY.ipuz:the JSON text is not an object" \
-            "LATIN1.ipuz:not UTF-8" "MISSING.RTL:cannot be opened" "P.doc:unknown kind"; do
+            "LATIN1.ipuz:not UTF-8" "DEEP.ipuz:nested deeper than 512 levels" \
+            "MISSING.RTL:cannot be opened" "P.doc:unknown kind"; do
   name=${bad%%:*}
   run lattice-convert "$name" OUT.RTL
   expect_eq "$name refused" 2 "$code"

@@ -25,6 +25,9 @@ constexpr std::string_view kKind = "http://ipuz.org/crossword#1";
 constexpr std::string_view kCrosswordKinds[] = {"http://ipuz.org/crossword",
                                                 "https://ipuz.org/crossword"};
 constexpr std::string_view kBlock = "#";
+// Values nested deeper are refused while the text is parsed, before they
+// are built: copying, comparing and writing a value recurse once a level.
+constexpr int kDeepestNesting = 512;
 
 std::string Dump(const Json& value) {
   return value.dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -191,8 +194,10 @@ void ReadRoot(const Json& root, const config::LetterTable& letters, ImportedPuzz
   if (!dimensions.is_object()) throw Fault{"no dimensions"};
   const std::int64_t w = Dimension(dimensions, "width", editor::kGridColumns);
   const std::int64_t h = Dimension(dimensions, "height", editor::kGridRows);
-  const Json& block = root.contains("block") ? root["block"] : Json(kBlock);
-  const Json& empty = root.contains("empty") ? root["empty"] : Json(0);
+  static const Json kDefaultBlock = kBlock;
+  static const Json kDefaultEmpty = 0;
+  const Json& block = root.contains("block") ? Member(root, "block") : kDefaultBlock;
+  const Json& empty = root.contains("empty") ? Member(root, "empty") : kDefaultEmpty;
   const Json& puzzle = GridRows(root, "puzzle", w, h);
   const Json* solution = root.contains("solution") ? &GridRows(root, "solution", w, h) : nullptr;
 
@@ -323,7 +328,20 @@ bool ReadIpuz(std::string_view bytes, const config::LetterTable& letters, Import
     fault = "not UTF-8 text";
     return false;
   }
-  const Json root = Json::parse(WithoutJsonpWrapper(bytes), nullptr, false);
+  bool tooDeep = false;
+  const Json::parser_callback_t refuseDeepValues = [&tooDeep](int depth, Json::parse_event_t event,
+                                                              Json&) {
+    if ((event == Json::parse_event_t::object_start ||
+         event == Json::parse_event_t::array_start) &&
+        depth >= kDeepestNesting)
+      tooDeep = true;
+    return !tooDeep;
+  };
+  const Json root = Json::parse(WithoutJsonpWrapper(bytes), refuseDeepValues, false);
+  if (tooDeep) {
+    fault = "nested deeper than " + std::to_string(kDeepestNesting) + " levels";
+    return false;
+  }
   if (root.is_discarded()) {
     fault = "not JSON text";
     return false;

@@ -178,11 +178,30 @@ TEST_F(IpuzFormat, BadFilesAreRefusedWithTheirFault) {
 }
 
 TEST_F(IpuzFormat, DeeplyNestedJsonIsRefusedWithoutHarm) {
-  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  // A file of 100,000 nested values anywhere (copying or comparing such a
+  // value once overflowed the stack) is refused; 512 levels are read.
+  const auto nested = [](int depth) {
+    std::string value;
+    for (int i = 0; i < depth; ++i) value += "{\"a\": ";
+    return value + "0" + std::string(static_cast<std::size_t>(depth), '}');
+  };
+  const auto puzzle = [](const std::string& block) {
+    return R"({"kind": ["http://ipuz.org/crossword#1"], "block": )" + block +
+           R"(, "empty": )" + block +
+           R"(, "dimensions": {"width": 2, "height": 1}, "puzzle": [[1, 0]], "solution": [["O", "N"]]})";
+  };
+  const std::string files[] = {std::string(100000, '[') + std::string(100000, ']'),
+                               puzzle(nested(100000))};
+  for (const std::string& file : files) {
+    ImportedPuzzle p;
+    std::string fault;
+    EXPECT_FALSE(Read(file, p, fault));
+    EXPECT_EQ("nested deeper than 512 levels", fault);
+  }
   ImportedPuzzle p;
   std::string fault;
-  EXPECT_FALSE(Read(deep, p, fault));
-  EXPECT_EQ("the JSON text is not an object", fault);
+  EXPECT_TRUE(Read(puzzle(nested(510)), p, fault)) << fault;
+  EXPECT_EQ("ON/", RowsOf(p.grid));
 }
 
 }  // namespace
