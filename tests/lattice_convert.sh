@@ -46,6 +46,27 @@ for bad in "SHORT.puz:truncated" "BADSUM.puz:wrong file checksum" "ARRAY.ipuz:th
   expect_contains "$name named with its fault" "$name: ${bad#*:}" "$out"
 done
 expect_eq "nothing written" "" "$(ls OUT.* 2>/dev/null || true)"
+
+# Definitions that exist but cannot be read refuse the conversion; a FIFO
+# does not block it. Only a missing .RTD means a puzzle without clues.
+cp P.RTL FIFO.RTL && mkfifo FIFO.RTD
+cp P.RTL DIR.RTL && mkdir DIR.RTD
+cp P.RTL LOCKED.RTL && cp P.RTD LOCKED.RTD && chmod 000 LOCKED.RTD
+unreadable="FIFO DIR"
+[ "$(id -u)" = 0 ] || unreadable="$unreadable LOCKED"  # root reads any file
+for name in $unreadable; do
+  set +e
+  out=$(timeout 20 "$bin/lattice-convert" "$name.RTL" OUT.ipuz 2>&1)
+  code=$?
+  set -e
+  expect_eq "$name.RTD refused" 2 "$code"
+  expect_eq "$name.RTD named" "$name.RTD: cannot be read" "$out"
+done
+expect_eq "nothing written for unreadable definitions" "" "$(ls OUT.* 2>/dev/null || true)"
+cp P.RTL NOCLUES.RTL
+run lattice-convert NOCLUES.RTL NOCLUES.ipuz
+expect_eq "missing .RTD: no clues" 0 "$code"
+expect_contains "missing .RTD: empty clue lists" '"Across": []' "$(cat NOCLUES.ipuz)"
 run lattice-convert P.RTL
 expect_eq "missing OUT" 2 "$code"
 run lattice-convert --help

@@ -37,19 +37,44 @@ struct Failure {
   std::string fault;
 };
 
-// Reads the grid file and, when there is one, its definitions file.
+// An open file that remembers whether a read failed: the file readers take
+// a failed read as the end of the file.
+class ReadCheckedFile : public platform::InputFile {
+ public:
+  explicit ReadCheckedFile(std::unique_ptr<platform::InputFile> file) : file_(std::move(file)) {}
+  long Read(char* buffer, long size) override {
+    const long count = file_->Read(buffer, size);
+    failed_ = failed_ || count < 0;
+    return count;
+  }
+  int Close() override { return file_->Close(); }
+  bool Failed() const { return failed_; }
+
+ private:
+  std::unique_ptr<platform::InputFile> file_;
+  bool failed_ = false;
+};
+
+// Reads the grid file and, when there is one, its definitions file. A
+// definitions file that is there but cannot be read (not a regular file,
+// no permission, a read error) refuses the conversion.
 std::optional<Failure> ReadGridFiles(platform::FileSystem& files, std::string_view name,
                                      editor::EditorState& s, int& droppedEntries) {
   const std::string gridName = output::SetExtension(name, 'L');
   int error = 0;
-  std::unique_ptr<platform::InputFile> file = files.OpenRead(gridName, &error);
-  if (!file) return Failure{gridName, "cannot be opened"};
-  output::ReadGridFile(*file, s.working);
-  file->Close();
+  std::unique_ptr<platform::InputFile> opened = files.OpenRead(gridName, &error);
+  if (!opened) return Failure{gridName, "cannot be opened"};
+  ReadCheckedFile file(std::move(opened));
+  output::ReadGridFile(file, s.working);
+  if (file.Close() != 0 || file.Failed()) return Failure{gridName, "cannot be read"};
   const std::string definitionsName = output::SetExtension(name, 'D');
-  if (std::unique_ptr<platform::InputFile> d = files.OpenRead(definitionsName, &error)) {
-    output::DefinitionsFile definitions = output::ReadDefinitionsFile(*d);
-    d->Close();
+  opened = files.OpenRead(definitionsName, &error);
+  if (!opened && error != platform::doserr::kFileNotFound)
+    return Failure{definitionsName, "cannot be read"};
+  if (opened) {
+    ReadCheckedFile d(std::move(opened));
+    output::DefinitionsFile definitions = output::ReadDefinitionsFile(d);
+    if (d.Close() != 0 || d.Failed()) return Failure{definitionsName, "cannot be read"};
     if (definitions.refusedLines > 0)
       return Failure{definitionsName, std::to_string(definitions.refusedLines) +
                                           " lines are neither entries nor section lines"};

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
+#include <string_view>
 
 #include "platform/memory_file_system.h"
 
@@ -84,6 +86,46 @@ TEST_F(Convert, RefusalsNameTheFileAndWriteNothing) {
     EXPECT_FALSE(files.Exists(name)) << name;
   EXPECT_EQ(0, Run({"--help"}));
   EXPECT_NE(std::string::npos, out.str().find("usage: lattice-convert IN OUT"));
+}
+
+// A file system whose files of one name fail on the first read.
+class UnreadableFile : public platform::MemoryFileSystem {
+ public:
+  explicit UnreadableFile(std::string name) : name_(std::move(name)) {}
+  std::unique_ptr<platform::InputFile> OpenRead(std::string_view name, int* error) override {
+    std::unique_ptr<platform::InputFile> file = MemoryFileSystem::OpenRead(name, error);
+    if (!file || name != name_) return file;
+    struct Failing : platform::InputFile {
+      long Read(char*, long) override { return -1; }
+      int Close() override { return 0; }
+    };
+    return std::make_unique<Failing>();
+  }
+
+ private:
+  std::string name_;
+};
+
+TEST_F(Convert, DefinitionsThatCannotBeReadAreRefusedAndOnlyMissingOnesMeanNoClues) {
+  files.AddFile("P.RTL", kGrid);
+  files.AddDirectory("P.RTD");
+  EXPECT_EQ(2, Run({"P.RTL", "X.ipuz"}));
+  EXPECT_EQ("P.RTD: cannot be read\n", err.str());
+  EXPECT_FALSE(files.Exists("X.ipuz"));
+
+  for (const char* name : {"Q.RTL", "Q.RTD"}) {  // a read error in either file
+    UnreadableFile failing(name);
+    failing.AddFile("Q.RTL", kGrid);
+    failing.AddFile("Q.RTD", kDefinitions);
+    err.str("");
+    EXPECT_EQ(2, RunConvert({"Q.RTL", "X.ipuz"}, failing, out, err));
+    EXPECT_EQ(std::string(name) + ": cannot be read\n", err.str());
+    EXPECT_FALSE(failing.Exists("X.ipuz"));
+  }
+
+  files.AddFile("R.RTL", kGrid);
+  ASSERT_EQ(0, Run({"R.RTL", "R.ipuz"})) << err.str();
+  EXPECT_NE(std::string::npos, files.Content("R.ipuz").value_or("").find("\"Across\": []"));
 }
 
 TEST_F(Convert, FailedWriteKeepsTheOldFiles) {
