@@ -47,6 +47,14 @@ for bad in "SHORT.puz:truncated" "BADSUM.puz:wrong file checksum" "ARRAY.ipuz:th
 done
 expect_eq "nothing written" "" "$(ls OUT.* 2>/dev/null || true)"
 
+# Control bytes from files and names are escaped: an extra section named
+# ESC [ 2 J (with a wrong checksum) must not clear the terminal.
+{ cat P.puz; printf '\033[2J\001\000\000\000x\000'; } > ESC.puz
+run lattice-convert ESC.puz OUT.RTL
+expect_eq "section name escaped" 'ESC.puz: wrong checksum of extra section \x1b[2J' "$out"
+run lattice-convert "$(printf 'T\033]0;X\a.RTL')" OUT.RTL
+expect_eq "file name escaped" 'T\x1b]0;X\x07.RTL: cannot be opened' "$out"
+
 # Definitions that exist but cannot be read refuse the conversion; a FIFO
 # does not block it. Only a missing .RTD means a puzzle without clues.
 cp P.RTL FIFO.RTL && mkfifo FIFO.RTD

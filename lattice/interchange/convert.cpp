@@ -7,6 +7,7 @@
 #include "lattice/interchange/exchange_files.h"
 #include "lattice/output/file_names.h"
 #include "lattice/output/grid_file_format.h"
+#include "platform/escaped_text.h"
 #include "platform/file_replacement.h"
 
 namespace interchange {
@@ -36,6 +37,12 @@ struct Failure {
   std::string name;
   std::string fault;
 };
+
+// A message line about a file; names and faults may hold bytes of the
+// command line and of the files read.
+void FileLine(std::ostream& err, std::string_view name, std::string_view text) {
+  err << platform::EscapeControls(name) << ": " << platform::EscapeControls(text) << "\n";
+}
 
 // An open file that remembers whether a read failed: the file readers take
 // a failed read as the end of the file.
@@ -122,7 +129,7 @@ int RunConvert(const std::vector<std::string>& args, platform::FileSystem& files
   const Kind outKind = KindOfName(target);
   for (const auto& [name, kind] : {std::pair{in, inKind}, std::pair{target, outKind}})
     if (kind == Kind::kUnknown) {
-      err << name << ": unknown kind of file (.RTL, .ipuz or .puz)\n";
+      FileLine(err, name, "unknown kind of file (.RTL, .ipuz or .puz)");
       return 2;
     }
 
@@ -165,12 +172,12 @@ int RunConvert(const std::vector<std::string>& args, platform::FileSystem& files
   }
   if (!failure) failure = WriteFiles(files, contents);
   if (failure) {
-    err << failure->name << ": " << failure->fault << "\n";
+    FileLine(err, failure->name, failure->fault);
     return 2;
   }
   if (droppedEntries > 0)
     notes.droppedClues += droppedEntries;
-  if (notes.Any()) err << target << ": " << notes.Summary() << "\n";
+  if (notes.Any()) FileLine(err, target, notes.Summary());
   return 0;
 }
 

@@ -128,6 +128,20 @@ TEST_F(Convert, DefinitionsThatCannotBeReadAreRefusedAndOnlyMissingOnesMeanNoClu
   EXPECT_NE(std::string::npos, files.Content("R.ipuz").value_or("").find("\"Across\": []"));
 }
 
+TEST_F(Convert, ControlBytesOfNamesAndFilesAreEscapedInMessages) {
+  // An extra section named ESC [ 2 J with a wrong checksum, and a file name
+  // that would set the window title.
+  files.AddFile("P.RTL", kGrid);
+  files.AddFile("P.RTD", kDefinitions);
+  ASSERT_EQ(0, Run({"P.RTL", "P.puz"})) << err.str();
+  files.AddFile("BAD.puz", files.Content("P.puz").value_or("") +
+                               std::string("\x1b[2J\x01\x00\x00\x00x\x00", 10));
+  EXPECT_EQ(2, Run({"BAD.puz", "X.RTL"}));
+  EXPECT_EQ("BAD.puz: wrong checksum of extra section \\x1b[2J\n", err.str());
+  EXPECT_EQ(2, Run({"\x1b]0;T\x07.RTL", "X.puz"}));
+  EXPECT_EQ("\\x1b]0;T\\x07.RTL: cannot be opened\n", err.str());
+}
+
 TEST_F(Convert, FailedWriteKeepsTheOldFiles) {
   files.AddFile("P.RTL", kGrid);
   files.AddFile("P.RTD", kDefinitions);
