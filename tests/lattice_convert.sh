@@ -23,6 +23,12 @@ expect_eq "puz magic" "ACROSS&DOWN" "$(dd if=P.puz bs=1 skip=2 count=11 2>/dev/n
 expect_eq "puz size and clue count" "4 3 6 0" "$(od -An -tu1 -j44 -N4 P.puz | xargs)"
 expect_contains "puz clues in order" "Bat" "$(tr '\0' '\n' < P.puz)"
 expect_eq "puz solution" "BAT.A.OXGOAD" "$(dd if=P.puz bs=1 skip=52 count=12 2>/dev/null)"
+# A file name line before the header, as some download sites add it.
+{ printf 'P.puz\r\n      '; cat P.puz; } > PREFIXED.puz
+run lattice-convert PREFIXED.puz PREFIXED.RTL
+expect_eq "puz after 13 other bytes" 0 "$code"
+expect_eq "puz after 13 other bytes, grid" "$(od -c P.RTL)" "$(od -c PREFIXED.RTL)"
+expect_eq "puz after 13 other bytes, definitions" "$(od -c P.RTD)" "$(od -c PREFIXED.RTD)"
 expect_contains "ipuz crossword kind" '"http://ipuz.org/crossword#1"' "$(cat P.ipuz)"
 expect_contains "ipuz clue in UTF-8" 'Spur ä' "$(cat P.ipuz)"
 

@@ -251,6 +251,10 @@ bool WritePuz(const editor::EditorState& s, const PuzzleInfo& info, std::string&
 
 bool ReadPuz(std::string_view bytes, const config::LetterTable& letters, ImportedPuzzle& out,
              Simplifications& notes, std::string& fault) {
+  // Some sites serve the file after other bytes (a line with its name): the
+  // header is found by its magic string, which follows the file checksum.
+  const std::size_t magic = bytes.find(kMagic);
+  if (magic != std::string_view::npos && magic >= kMagicAt) bytes.remove_prefix(magic - kMagicAt);
   if (bytes.size() < kHeaderSize) {
     fault = "truncated: shorter than the 52-byte header";
     return false;

@@ -32,7 +32,9 @@ bool WritePuz(const editor::EditorState& s, const PuzzleInfo& info, std::string&
               Simplifications& notes, std::string& fault);
 
 // Reads a file; false with the fault (one line, English) when it is
-// refused. Scrambled solutions are refused; the fill is not read.
+// refused. The header may follow other bytes (it starts two bytes before
+// the first magic string). Scrambled solutions are refused; the fill is
+// not read.
 bool ReadPuz(std::string_view bytes, const config::LetterTable& letters, ImportedPuzzle& out,
              Simplifications& notes, std::string& fault);
 

@@ -183,6 +183,23 @@ TEST_F(PuzFormat, LockedPuzzleKeepsTheSolutionAndTheSolversLetters) {
   EXPECT_EQ("CAT-O-", Write().substr(0x34, 6));
 }
 
+TEST_F(PuzFormat, BytesBeforeTheHeaderAreSkipped) {
+  // Some download sites put the file name before the header; the header
+  // is found by its magic string, two bytes after the file checksum.
+  const std::string file = RingFile();
+  for (const std::string& prefix : {std::string("RING.PUZ\r\n\0\0\0", 13), std::string("xy")}) {
+    ImportedPuzzle p;
+    std::string fault;
+    ASSERT_TRUE(ReadPuz(prefix + file, letters, p, notes, fault)) << fault;
+    EXPECT_EQ("CAT/O#A/WAR/", RowsOf(p.grid));
+    EXPECT_EQ(2u, p.across.size());
+  }
+  ImportedPuzzle p;
+  std::string fault;
+  EXPECT_FALSE(ReadPuz(file.substr(1), letters, p, notes, fault));  // no room for the checksum
+  EXPECT_EQ("wrong magic: not a .puz file", fault);
+}
+
 TEST_F(PuzFormat, RebusAndCircledCellsAreReadPlainAndCounted) {
   std::string file = RingFile();
   const auto section = [](std::string name, std::string data) {
