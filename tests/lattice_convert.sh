@@ -32,6 +32,16 @@ expect_eq "puz after 13 other bytes, definitions" "$(od -c P.RTD)" "$(od -c PREF
 expect_contains "ipuz crossword kind" '"http://ipuz.org/crossword#1"' "$(cat P.ipuz)"
 expect_contains "ipuz clue in UTF-8" 'Spur ä' "$(cat P.ipuz)"
 
+# Clues of other programs: HTML as plain text, enumerations kept.
+cat > HTML.ipuz <<'EOF2'
+{"kind": ["http://ipuz.org/crossword#1"], "dimensions": {"width": 3, "height": 1},
+ "puzzle": [[1, 0, 0]], "solution": [["A", "B", "C"]],
+ "clues": {"Across": [{"number": 1, "clue": "Geb&auml;ck <b>fett</b>", "enumeration": "3"}]}}
+EOF2
+run lattice-convert HTML.ipuz HTML.RTL
+expect_eq "ipuz with HTML" 0 "$code"
+expect_eq "HTML and enumeration in the definition" "$(printf -- '-\r\nABC=Geb\x84ck fett (3)\r\n|\r\n')" "$(cat HTML.RTD)"
+
 # Refusals: exit 2, one line naming the file, nothing written.
 printf 'ACROSS&DOWN' > SHORT.puz
 cp P.puz BADSUM.puz

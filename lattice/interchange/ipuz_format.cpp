@@ -12,6 +12,7 @@
 
 #include "lattice/editor/cell_numbers.h"
 #include "lattice/interchange/code_pages.h"
+#include "lattice/interchange/html_text.h"
 #include "platform/cp437.h"
 
 namespace interchange {
@@ -35,6 +36,10 @@ std::string Dump(const Json& value) {
 
 std::string Utf8(std::string_view cp437) { return platform::Cp437ToUtf8(cp437); }
 
+// Texts of the format may hold HTML, so "&", "<" and ">" are written as
+// references.
+std::string Html(std::string_view cp437) { return HtmlOfPlainText(Utf8(cp437)); }
+
 // A grid of the area as rows of JSON values, one row a line.
 template <typename CellValue>
 std::string GridText(const ExportArea& area, CellValue&& value) {
@@ -53,7 +58,7 @@ std::string ClueListText(const editor::EditorState& s, const editor::CellNumbers
   const char* separator = "\n";
   for (const editor::NumberedEntry& n : numbers.Entries(d)) {
     text += separator;
-    text += "   " + Dump(Json::array({n.number, Utf8(s.Entries(d)[n.entry].definition)}));
+    text += "   " + Dump(Json::array({n.number, Html(s.Entries(d)[n.entry].definition)}));
     separator = ",\n";
   }
   return text + (numbers.Entries(d).empty() ? "]" : "\n  ]");
@@ -146,6 +151,28 @@ unsigned char ReadSolutionCell(const Json& cell, const config::LetterTable& lett
   return GridLetter(static_cast<unsigned char>(text[0]), letters, notes);
 }
 
+// A text of the format (it may hold HTML) in code page 437.
+std::string PlainText(const std::string& html, Simplifications& notes) {
+  return Utf8ToCp437Text(PlainTextOfHtml(html), notes.replacedCharacters);
+}
+
+// The enumeration of a clue object ("6", "3,4" or 6: the lengths of the
+// answer's words) after its text as printed puzzles show it, "text (6)",
+// unless the text ends with it already.
+void AddEnumeration(const Json& enumeration, std::string& text, Simplifications& notes) {
+  std::string lengths;
+  if (enumeration.is_string())
+    lengths = PlainText(enumeration.get_ref<const std::string&>(), notes);
+  else if (enumeration.is_number_integer())
+    lengths = std::to_string(enumeration.get<std::int64_t>());
+  if (lengths.empty()) return;
+  const std::string shown = "(" + lengths + ")";
+  if (text.size() >= shown.size() &&
+      text.compare(text.size() - shown.size(), shown.size(), shown) == 0)
+    return;
+  text += (text.empty() ? "" : " ") + shown;
+}
+
 struct Clue {
   std::int64_t number = 0;
   std::string text;
@@ -171,7 +198,8 @@ std::optional<Clue> ReadClue(const Json& clue, Simplifications& notes) {
   }
   result.number = *n;
   if (text && text->is_string())
-    result.text = Utf8ToCp437Text(text->get_ref<const std::string&>(), notes.replacedCharacters);
+    result.text = PlainText(text->get_ref<const std::string&>(), notes);
+  if (clue.is_object()) AddEnumeration(Member(clue, "enumeration"), result.text, notes);
   return result;
 }
 
@@ -248,8 +276,7 @@ void ReadRoot(const Json& root, const config::LetterTable& letters, ImportedPuzz
   for (const auto& [name, field] : {std::pair{"title", &out.info.title},
                                     std::pair{"author", &out.info.author}}) {
     const Json& value = Member(root, name);
-    if (value.is_string())
-      *field = Utf8ToCp437Text(value.get_ref<const std::string&>(), notes.replacedCharacters);
+    if (value.is_string()) *field = PlainText(value.get_ref<const std::string&>(), notes);
   }
 }
 
@@ -271,8 +298,8 @@ bool WriteIpuz(const editor::EditorState& s, const PuzzleInfo& info, std::string
   bytes = "{\n";
   bytes += "\"version\": " + Dump(kVersion) + ",\n";
   bytes += "\"kind\": " + Dump(Json::array({kKind})) + ",\n";
-  if (!info.title.empty()) bytes += "\"title\": " + Dump(Utf8(info.title)) + ",\n";
-  if (!info.author.empty()) bytes += "\"author\": " + Dump(Utf8(info.author)) + ",\n";
+  if (!info.title.empty()) bytes += "\"title\": " + Dump(Html(info.title)) + ",\n";
+  if (!info.author.empty()) bytes += "\"author\": " + Dump(Html(info.author)) + ",\n";
   bytes += "\"dimensions\": " +
            Dump(Json{{"width", area.columns}, {"height", area.rows}}) + ",\n";
   bytes += "\"block\": \"#\",\n\"empty\": 0,\n";

@@ -7,6 +7,10 @@
 // entry have a number and a clue. A locked puzzle is written with its
 // solution and the solver's letters as "saved".
 //
+// Texts (clues, title, author) may hold HTML: lattice writes "&", "<" and
+// ">" as references and reads references and tags as plain text. The
+// enumeration of a clue object is read after its text, "Droid (3)".
+//
 // Reading takes the crossword kind only. Cells outside the puzzle (null)
 // become blocks, cells of several letters keep their first, circles and
 // shading are dropped; each is counted. A clue whose number no cell

@@ -118,6 +118,46 @@ TEST_F(IpuzFormat, PuzzleMadeElsewhereIsReadWithItsSimplifications) {
   EXPECT_EQ(1, notes.otherClueLists);
 }
 
+TEST_F(IpuzFormat, HtmlOfTextsIsReadAsPlainTextAndEnumerationsAreKept) {
+  const std::string file = R"json({
+    "kind": ["http://ipuz.org/crossword#1"],
+    "title": "Kekse &amp; <i>mehr</i>",
+    "dimensions": {"width": 3, "height": 3},
+    "puzzle": [[1, 2, "#"], [3, 0, 4], ["#", 5, 0]],
+    "solution": [["C", "A", "#"], ["B", "O", "T"], ["#", "L", "O"]],
+    "clues": {"Across": [[1, "Geb&auml;ck <b>fett</b>"],
+                         {"number": 3, "clue": "<i>Droid</i>", "enumeration": "3"},
+                         {"number": 5, "clue": "Behold! (2)", "enumeration": 2}],
+              "Down": [{"number": 2, "clue": "Rival&#x21;", "enumeration": "1-2"}]}
+  })json";
+  ImportedPuzzle p;
+  std::string fault;
+  ASSERT_TRUE(Read(file, p, fault)) << fault;
+  EXPECT_EQ("Kekse & mehr", p.info.title);
+  ASSERT_EQ(3u, p.across.size());
+  EXPECT_EQ("Geb\x84" "ck fett", p.across[0].definition);
+  EXPECT_EQ("Droid (3)", p.across[1].definition);
+  EXPECT_EQ("Behold! (2)", p.across[2].definition);  // given already
+  ASSERT_EQ(1u, p.down.size());
+  EXPECT_EQ("Rival! (1-2)", p.down[0].definition);
+  EXPECT_FALSE(notes.Any());
+}
+
+TEST_F(IpuzFormat, TextsAreWrittenAsHtml) {
+  Rows({"CAT"});
+  s.across = {{"CAT", "Tom & Jerry <3"}};
+  std::string bytes;
+  std::string fault;
+  ASSERT_TRUE(WriteIpuz(s, {"A & B", ""}, bytes, notes, fault));
+  const Json j = Json::parse(bytes);
+  EXPECT_EQ("A &amp; B", j["title"]);
+  EXPECT_EQ(Json::parse(R"([[1, "Tom &amp; Jerry &lt;3"]])"), j["clues"]["Across"]);
+  ImportedPuzzle p;
+  ASSERT_TRUE(Read(bytes, p, fault)) << fault;
+  EXPECT_EQ("A & B", p.info.title);
+  EXPECT_EQ("Tom & Jerry <3", p.across[0].definition);
+}
+
 TEST_F(IpuzFormat, JsonpWrappedPuzzleIsRead) {
   const std::string object = R"({"kind": ["http://ipuz.org/crossword#1"],
     "dimensions": {"width": 2, "height": 1}, "puzzle": [[1, 0]], "solution": [["O", "N"]]})";
@@ -188,7 +228,8 @@ TEST_F(IpuzFormat, DeeplyNestedJsonIsRefusedWithoutHarm) {
   const auto puzzle = [](const std::string& block) {
     return R"({"kind": ["http://ipuz.org/crossword#1"], "block": )" + block +
            R"(, "empty": )" + block +
-           R"(, "dimensions": {"width": 2, "height": 1}, "puzzle": [[1, 0]], "solution": [["O", "N"]]})";
+           R"(, "dimensions": {"width": 2, "height": 1}, "puzzle": [[1, 0]],)" +
+           R"( "solution": [["O", "N"]]})";
   };
   const std::string files[] = {std::string(100000, '[') + std::string(100000, ']'),
                                puzzle(nested(100000))};
