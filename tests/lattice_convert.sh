@@ -3,6 +3,7 @@
 # back byte for byte, the .puz header as other programs read it, and the
 # refusals with exit status 2 and one line naming the file.
 source "$(dirname "$0")/lib.sh"
+shipped=$(cd "$(dirname "$0")/../data" && pwd)
 
 cd "$work"
 printf 'BAT#\r\nA#OX\r\nGOAD\r\n' > P.RTL
@@ -41,6 +42,27 @@ EOF2
 run lattice-convert HTML.ipuz HTML.RTL
 expect_eq "ipuz with HTML" 0 "$code"
 expect_eq "HTML and enumeration in the definition" "$(printf -- '-\r\nABC=Geb\x84ck fett (3)\r\n|\r\n')" "$(cat HTML.RTD)"
+
+# The letter table: --table, else the one LATTICE.CFG in the current
+# directory names, else A..Z. The German table reads the A-umlaut as A.
+cp "$shipped/GERMAN.LCT" .
+cat > BAER.ipuz <<'EOF2'
+{"kind": ["http://ipuz.org/crossword#1"], "dimensions": {"width": 3, "height": 1},
+ "puzzle": [[1, 0, 0]], "solution": [["B", "\u00c4", "R"]], "clues": {"Across": [[1, "Tier"]]}}
+EOF2
+run lattice-convert BAER.ipuz PLAIN.RTL
+expect_eq "A-Z: the umlaut cell stays blank" "B R" "$(tr -d '\r' < PLAIN.RTL)"
+run lattice-convert --table GERMAN.LCT BAER.ipuz GERMAN.RTL
+expect_eq "--table GERMAN.LCT" 0 "$code"
+expect_eq "German table: the umlaut read as A" "BAR" "$(tr -d '\r' < GERMAN.RTL)"
+mkdir CONFIGURED && cp GERMAN.LCT BAER.ipuz CONFIGURED/
+printf 'LETTERCONVERT: GERMAN\r\n' > CONFIGURED/LATTICE.CFG
+out=$(cd CONFIGURED && "$bin/lattice-convert" BAER.ipuz BAER.RTL 2>&1)
+expect_eq "the table of LATTICE.CFG" "BAR" "$(tr -d '\r' < CONFIGURED/BAER.RTL)"
+run lattice-convert --table NONE.LCT BAER.ipuz OUT.RTL
+expect_eq "missing table refused" "2 NONE.LCT: cannot be opened" "$code $out"
+run lattice-convert --help
+expect_contains "help names --table" "--table FILE.LCT" "$out"
 
 # Refusals: exit 2, one line naming the file, nothing written.
 printf 'ACROSS&DOWN' > SHORT.puz

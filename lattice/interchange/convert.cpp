@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "lattice/interchange/exchange_files.h"
+#include "lattice/interchange/tool_letter_table.h"
 #include "lattice/output/file_names.h"
 #include "lattice/output/grid_file_format.h"
 #include "platform/escaped_text.h"
@@ -14,9 +15,13 @@ namespace interchange {
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: lattice-convert IN OUT\n"
+    "usage: lattice-convert [--table FILE.LCT] IN OUT\n"
     "Converts a puzzle between the grid file NAME.RTL (with its definitions\n"
     "file NAME.RTD), NAME.ipuz and NAME.puz, by the names' extensions.\n"
+    "  --table FILE.LCT  the letter table that says what a letter of the grid\n"
+    "                    is (GERMAN.LCT reads an umlaut as its letter); default:\n"
+    "                    the table LATTICE.CFG in the current directory names,\n"
+    "                    without one the letters A to Z\n"
     "Exit status: 0 converted (what the target format cannot carry is named\n"
     "on one line), 2 refused (one line names the file and the fault).\n";
 
@@ -119,12 +124,28 @@ int RunConvert(const std::vector<std::string>& args, platform::FileSystem& files
     out << kUsage;
     return 0;
   }
-  if (args.size() != 2) {
+  std::vector<std::string> names;
+  std::string tableName;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--table") {
+      if (i + 1 >= args.size() || args[i + 1].empty()) {
+        err << "lattice-convert: --table needs a file name (see --help)\n";
+        return 2;
+      }
+      tableName = args[++i];
+    } else if (args[i].size() > 1 && args[i][0] == '-') {
+      FileLine(err, "lattice-convert", "unknown option " + args[i] + " (see --help)");
+      return 2;
+    } else {
+      names.push_back(args[i]);
+    }
+  }
+  if (names.size() != 2) {
     err << "lattice-convert: expects IN and OUT (see --help)\n";
     return 2;
   }
-  const std::string& in = args[0];
-  const std::string& target = args[1];
+  const std::string& in = names[0];
+  const std::string& target = names[1];
   const Kind inKind = KindOfName(in);
   const Kind outKind = KindOfName(target);
   for (const auto& [name, kind] : {std::pair{in, inKind}, std::pair{target, outKind}})
@@ -133,7 +154,13 @@ int RunConvert(const std::vector<std::string>& args, platform::FileSystem& files
       return 2;
     }
 
-  const config::LetterTable letters = config::CapitalLetterTable();
+  config::LetterTable letters;
+  std::string tableFile;
+  std::string tableFault;
+  if (!LoadToolLetterTable(files, tableName, letters, tableFile, tableFault)) {
+    FileLine(err, tableFile, tableFault);
+    return 2;
+  }
   editor::EditorState s(letters);
   PuzzleInfo info;
   Simplifications notes;

@@ -85,7 +85,7 @@ TEST_F(Convert, RefusalsNameTheFileAndWriteNothing) {
   for (const char* name : {"X.puz", "X.RTL", "X.RTD", "X.ipuz"})
     EXPECT_FALSE(files.Exists(name)) << name;
   EXPECT_EQ(0, Run({"--help"}));
-  EXPECT_NE(std::string::npos, out.str().find("usage: lattice-convert IN OUT"));
+  EXPECT_NE(std::string::npos, out.str().find("usage: lattice-convert [--table FILE.LCT] IN OUT"));
 }
 
 // A file system whose files of one name fail on the first read.
@@ -140,6 +140,55 @@ TEST_F(Convert, ControlBytesOfNamesAndFilesAreEscapedInMessages) {
   EXPECT_EQ("BAD.puz: wrong checksum of extra section \\x1b[2J\n", err.str());
   EXPECT_EQ(2, Run({"\x1b]0;T\x07.RTL", "X.puz"}));
   EXPECT_EQ("\\x1b]0;T\\x07.RTL: cannot be opened\n", err.str());
+}
+
+// A letter table of A..Z whose TOALLOWED form of the A-umlaut is A, as in
+// the shipped German table.
+constexpr std::string_view kUmlautTable =
+    "DESCRIPTION: 'A-Z'\r\nCODETABLE: '437'\r\nALLOWED: 'ABCDEFGHIJKLMNOPQRSTUVWXYZ'\r\n"
+    "UPCASEIN: 'abcdefghijklmnopqrstuvwxyz' 132\r\nUPCASEOUT: 'ABCDEFGHIJKLMNOPQRSTUVWXYZ' 142\r\n"
+    "TOASCIIIN: 142 142\r\nTOASCIIOUT: 'AE'\r\nTOALLOWEDIN: 142 142\r\nTOALLOWEDOUT: 'AE'\r\n";
+
+TEST_F(Convert, LetterTableIsGivenOrTakenFromTheConfiguration) {
+  // The solution BÄR: the A-umlaut is a letter of the table's alphabet only
+  // through its TOALLOWED form.
+  files.AddFile("BAER.ipuz", R"({"kind": ["http://ipuz.org/crossword#1"],
+    "dimensions": {"width": 3, "height": 1}, "puzzle": [[1, 0, 0]],
+    "solution": [["B", "\u00c4", "R"]], "clues": {"Across": [[1, "Tier"]]}})");
+  files.AddFile("TABLES/UMLAUT.LCT", kUmlautTable);
+  ASSERT_EQ(0, Run({"--table", "TABLES/UMLAUT.LCT", "BAER.ipuz", "GIVEN.RTL"})) << err.str();
+  EXPECT_EQ("BAR\r\n", files.Content("GIVEN.RTL").value_or(""));
+  EXPECT_EQ("-\r\nBAR=Tier\r\n|\r\n", files.Content("GIVEN.RTD").value_or(""));
+  // Without a table and a configuration: A..Z, the cell stays blank.
+  ASSERT_EQ(0, Run({"BAER.ipuz", "PLAIN.RTL"})) << err.str();
+  EXPECT_EQ("B R\r\n", files.Content("PLAIN.RTL").value_or(""));
+  // The table the configuration in the current directory names.
+  files.AddFile("LATTICE.CFG", "PRINTER: PDF\r\nLETTERCONVERT: UMLAUT\r\n");
+  files.AddFile("UMLAUT.LCT", kUmlautTable);
+  ASSERT_EQ(0, Run({"BAER.ipuz", "CONFIGURED.RTL"})) << err.str();
+  EXPECT_EQ("BAR\r\n", files.Content("CONFIGURED.RTL").value_or(""));
+
+  files.AddFile("HALF.LCT", "ALLOWED: 'AB'\r\n");
+  files.AddFile("LATTICE.CFG", "LETTERCONVERT: MISSING\r\n");
+  struct Case {
+    std::vector<std::string> args;
+    std::string line;
+  };
+  const Case cases[] = {
+      {{"--table", "NONE.LCT", "BAER.ipuz", "X.RTL"}, "NONE.LCT: cannot be opened\n"},
+      {{"--table", "HALF.LCT", "BAER.ipuz", "X.RTL"}, "HALF.LCT: not a complete letter table\n"},
+      {{"BAER.ipuz", "X.RTL"}, "MISSING.LCT: cannot be opened (the letter table of LATTICE.CFG)\n"},
+      {{"--table"}, "lattice-convert: --table needs a file name (see --help)\n"},
+      {{"--tables", "A.LCT", "BAER.ipuz", "X.RTL"},
+       "lattice-convert: unknown option --tables (see --help)\n"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(2, Run(c.args));
+    EXPECT_EQ(c.line, err.str());
+  }
+  EXPECT_FALSE(files.Exists("X.RTL"));
+  EXPECT_EQ(0, Run({"--help"}));
+  EXPECT_NE(std::string::npos, out.str().find("--table FILE.LCT"));
 }
 
 TEST_F(Convert, FailedWriteKeepsTheOldFiles) {
