@@ -41,7 +41,7 @@ TEST_F(Convert, GridAndDefinitionsComeBackByteForByteThroughEitherFormat) {
   }
 }
 
-TEST_F(Convert, IpuzKeepsBlankCellsAndPartlyCluedGrids) {
+TEST_F(Convert, IpuzKeepsPartlyCluedGridsAndWritesBlankCellsAsBlocks) {
   // A blank cell, an empty row, a one-letter entry, a word without one.
   const std::string grid = "AB C\r\n\r\nD#EF\r\n";
   const std::string definitions = "-\r\nAB=x\r\nC=single\r\n|\r\n";
@@ -49,8 +49,9 @@ TEST_F(Convert, IpuzKeepsBlankCellsAndPartlyCluedGrids) {
   files.AddFile("P.RTL", grid);
   files.AddFile("P.RTD", definitions);
   ASSERT_EQ(0, Run({"p.rtl", "p.ipuz"})) << err.str();
+  EXPECT_EQ("p.ipuz: 5 cells without a letter written as blocks\n", err.str());
   ASSERT_EQ(0, Run({"p.ipuz", "dir.1/back.rtd"})) << err.str();
-  EXPECT_EQ(grid, files.Content("dir.1/back.RTL").value_or(""));
+  EXPECT_EQ("AB#C\r\n####\r\nD#EF\r\n", files.Content("dir.1/back.RTL").value_or(""));
   EXPECT_EQ(definitions, files.Content("dir.1/back.RTD").value_or(""));
   // The .puz file cannot: the simplifications are named on one line.
   ASSERT_EQ(0, Run({"P.RTL", "P.puz"}));

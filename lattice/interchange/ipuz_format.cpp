@@ -52,16 +52,20 @@ std::string GridText(const ExportArea& area, CellValue&& value) {
   return text + " ]";
 }
 
+// The clues of the numbered words whose entry has a definition: an entry
+// without one keeps the number of its cell but gives no clue.
 std::string ClueListText(const editor::EditorState& s, const editor::CellNumbers& numbers,
                          Direction d) {
   std::string text = "[";
   const char* separator = "\n";
   for (const editor::NumberedEntry& n : numbers.Entries(d)) {
+    const std::string& definition = s.Entries(d)[n.entry].definition;
+    if (definition.find_first_not_of(' ') == std::string::npos) continue;
     text += separator;
-    text += "   " + Dump(Json::array({n.number, Html(s.Entries(d)[n.entry].definition)}));
+    text += "   " + Dump(Json::array({n.number, Html(definition)}));
     separator = ",\n";
   }
-  return text + (numbers.Entries(d).empty() ? "]" : "\n  ]");
+  return text + (text.size() == 1 ? "]" : "\n  ]");
 }
 
 // ---- reading
@@ -283,7 +287,7 @@ void ReadRoot(const Json& root, const config::LetterTable& letters, ImportedPuzz
 }  // namespace
 
 bool WriteIpuz(const editor::EditorState& s, const PuzzleInfo& info, std::string& bytes,
-               Simplifications&, std::string& fault) {
+               Simplifications& notes, std::string& fault) {
   const ExportArea area = AreaOf(s);
   if (area.rows == 0) {
     fault = "the grid is empty";
@@ -302,18 +306,23 @@ bool WriteIpuz(const editor::EditorState& s, const PuzzleInfo& info, std::string
   if (!info.author.empty()) bytes += "\"author\": " + Dump(Html(info.author)) + ",\n";
   bytes += "\"dimensions\": " +
            Dump(Json{{"width", area.columns}, {"height", area.rows}}) + ",\n";
+  // Solving programs take a white cell for one to fill: a cell without a
+  // letter is a block.
+  for (int y = 1; y <= area.rows; ++y)
+    for (int x = 1; x <= area.columns; ++x)
+      if (grid.At(x, y) == ' ') ++notes.unfilledCells;
   bytes += "\"block\": \"#\",\n\"empty\": 0,\n";
   bytes += "\"puzzle\": " + GridText(area, [&](int x, int y) -> Json {
-             if (!s.IsLetterOrBlank(grid.At(x, y))) return kBlock;
+             if (!s.IsLetter(grid.At(x, y))) return kBlock;
              return numbers.At(x, y);
            }) + ",\n";
   bytes += "\"solution\": " + GridText(area, [&](int x, int y) -> Json {
-             if (!s.IsLetterOrBlank(grid.At(x, y))) return kBlock;
+             if (!s.IsLetter(grid.At(x, y))) return kBlock;
              return letterOf(grid.At(x, y));
            }) + ",\n";
   if (s.locked)
     bytes += "\"saved\": " + GridText(area, [&](int x, int y) -> Json {
-               if (!s.IsLetterOrBlank(grid.At(x, y))) return kBlock;
+               if (!s.IsLetter(grid.At(x, y))) return kBlock;
                return letterOf(s.working.At(x, y));
              }) + ",\n";
   bytes += "\"clues\": {\n  \"Across\": " + ClueListText(s, numbers, Direction::kAcross) +

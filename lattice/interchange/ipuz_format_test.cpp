@@ -26,8 +26,8 @@ class IpuzFormat : public PuzzleTest {
 };
 
 TEST_F(IpuzFormat, CellsCarryTheNumbersOfTheNumberedLayout) {
-  // The across word OX has no entry: no number, no clue. A blank cell is a
-  // white cell without a letter.
+  // The across word OX has no entry: no number, no clue. A blank cell is
+  // written as a block.
   Rows({"CAT#", "A#OX", "BOA "});
   s.across = {{"CAT", "Pet"}, {"BOA", "Snake \x84"}};  // a-umlaut in the clue
   s.down = {{"CAB", "Taxi"}, {"TOA", "Tree"}};
@@ -41,36 +41,49 @@ TEST_F(IpuzFormat, CellsCarryTheNumbersOfTheNumberedLayout) {
   for (int y = 1; y <= 3; ++y)
     for (int x = 1; x <= 4; ++x) {
       const Json& cell = j["puzzle"][y - 1][x - 1];
-      if (s.working.At(x, y) == '#')
+      if (s.working.At(x, y) == '#' || s.working.At(x, y) == ' ')
         EXPECT_EQ("#", cell);
       else
         EXPECT_EQ(numbers.At(x, y), cell) << x << "," << y;
     }
-  EXPECT_EQ(Json::parse(R"([[1, 0, 2, "#"], [0, "#", 0, 0], [3, 0, 0, 0]])"), j["puzzle"]);
-  EXPECT_EQ(Json::parse(R"([["C","A","T","#"],["A","#","O","X"],["B","O","A",null]])"),
+  EXPECT_EQ(Json::parse(R"([[1, 0, 2, "#"], [0, "#", 0, 0], [3, 0, 0, "#"]])"), j["puzzle"]);
+  EXPECT_EQ(Json::parse(R"([["C","A","T","#"],["A","#","O","X"],["B","O","A","#"]])"),
             j["solution"]);
+  EXPECT_EQ(1, notes.unfilledCells);
   EXPECT_EQ(Json::parse(R"([[1, "Pet"], [3, "Snake \u00e4"]])"), j["clues"]["Across"]);
   EXPECT_EQ(Json::parse(R"([[1, "Taxi"], [2, "Tree"]])"), j["clues"]["Down"]);
   EXPECT_FALSE(j.contains("saved"));
 }
 
 TEST_F(IpuzFormat, WrittenPuzzleReadsBackAsTyped) {
-  Rows({"CAT#", "A#OX", "BOA "});
-  s.across = {{"CAT", "Pet"}, {"BOA", "Snake \x84"}};
-  s.down = {{"CAB", "Taxi"}, {"TOA", ""}};
+  Rows({"CAT#", "A#OX", "BOAR"});
+  s.across = {{"CAT", "Pet"}, {"BOAR", "Swine \x84"}};
+  s.down = {{"CAB", "Taxi"}, {"TOA", "Tree"}, {"XR", "Ray"}};
   std::string bytes;
   std::string fault;
   ASSERT_TRUE(WriteIpuz(s, {"Title", ""}, bytes, notes, fault));
   ImportedPuzzle p;
   ASSERT_TRUE(Read(bytes, p, fault)) << fault;
-  EXPECT_EQ("CAT#/A#OX/BOA/", RowsOf(p.grid));
+  EXPECT_EQ("CAT#/A#OX/BOAR/", RowsOf(p.grid));
   EXPECT_EQ(s.across.size(), p.across.size());
-  EXPECT_EQ("Snake \x84", p.across[1].definition);
-  ASSERT_EQ(2u, p.down.size());
+  EXPECT_EQ("Swine \x84", p.across[1].definition);
+  ASSERT_EQ(3u, p.down.size());
   EXPECT_EQ("TOA", p.down[1].word);
-  EXPECT_EQ("", p.down[1].definition);
+  EXPECT_EQ("Tree", p.down[1].definition);
   EXPECT_EQ("Title", p.info.title);
   EXPECT_FALSE(notes.Any());
+}
+
+TEST_F(IpuzFormat, OnlyCluedWordsAreWrittenAsClues) {
+  // TOA has an entry without a definition: its cell keeps the number of the
+  // numbered print, but no clue of empty text is written.
+  Rows({"CAT#", "A#OX", "BOA#"});
+  s.across = {{"CAT", "Pet"}, {"BOA", "Snake"}};
+  s.down = {{"CAB", "Taxi"}, {"TOA", ""}};
+  const Json j = Write();
+  EXPECT_EQ(Json::parse(R"([[1, 0, 2, "#"], [0, "#", 0, 0], [3, 0, 0, "#"]])"), j["puzzle"]);
+  EXPECT_EQ(Json::parse(R"([[1, "Taxi"]])"), j["clues"]["Down"]);
+  EXPECT_EQ(Json::parse(R"([[1, "Pet"], [3, "Snake"]])"), j["clues"]["Across"]);
 }
 
 TEST_F(IpuzFormat, LockedPuzzleWritesTheSolverLettersAsSaved) {
