@@ -57,15 +57,15 @@ std::string GridText(const ExportArea& area, CellValue&& value) {
 std::string ClueListText(const editor::EditorState& s, const editor::CellNumbers& numbers,
                          Direction d) {
   std::string text = "[";
-  const char* separator = "\n";
+  bool any = false;
   for (const editor::NumberedEntry& n : numbers.Entries(d)) {
     const std::string& definition = s.Entries(d)[n.entry].definition;
     if (definition.find_first_not_of(' ') == std::string::npos) continue;
-    text += separator;
-    text += "   " + Dump(Json::array({n.number, Html(definition)}));
-    separator = ",\n";
+    text += any ? ",\n   " : "\n   ";
+    text += Dump(Json::array({n.number, Html(definition)}));
+    any = true;
   }
-  return text + (text.size() == 1 ? "]" : "\n  ]");
+  return text + (any ? "\n  ]" : "]");
 }
 
 // ---- reading
