@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # lattice-convert as a process: a clued puzzle through .puz and .ipuz and
-# back byte for byte, the .puz header as other programs read it, and the
-# refusals with exit status 2 and one line naming the file.
+# back byte for byte, the .puz header as other programs read it, files as
+# other programs write them, the letter table, and the refusals with exit
+# status 2 and one line naming the file (its control bytes escaped).
 source "$(dirname "$0")/lib.sh"
 shipped=$(cd "$(dirname "$0")/../data" && pwd)
 
