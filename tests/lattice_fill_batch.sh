@@ -43,6 +43,8 @@ expect_eq "nothing fits" 1 "$code"
 run lattice-fill --words MISSING.EBR --grid EMPTY.RTL --output OUT.RTL
 expect_eq "missing word list" 2 "$code"
 expect_contains "missing word list named" "MISSING.EBR: cannot be opened" "$out"
+run lattice-fill --words "$(printf 'X\033[2J.EBR')" --grid EMPTY.RTL --output OUT.RTL
+expect_eq "control bytes of a name escaped" 'lattice-fill: X\x1b[2J.EBR: cannot be opened' "$out"
 run lattice-fill --words SMALL.EBR --grid MISSING.RTL --output OUT.RTL
 expect_eq "missing grid" 2 "$code"
 expect_contains "missing grid named" "MISSING.RTL" "$out"

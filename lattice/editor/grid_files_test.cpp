@@ -351,9 +351,9 @@ TEST_F(GridFileCommands, TallGridFillsFiftyRowsOfSixty) {
 TEST_F(GridFileCommands, ExchangeFormatsAreSavedAndLoadedByTheirExtension) {
   struct Case {
     std::string typed, name, loadedRows;
-    int bells;  // .puz writes the blank cells as blocks: message 223
+    int bells;  // both write the blank cells as blocks: message 223
   } cases[] = {
-      {"raetsel.ipuz", "RAETSEL.IPUZ", "KATZE/I   R/NEST#/", 0},
+      {"raetsel.ipuz", "RAETSEL.IPUZ", "KATZE/I###R/NEST#/", 1},
       {"raetsel.puz", "RAETSEL.PUZ", "KATZE/I###R/NEST#/", 1},
   };
   for (const Case& c : cases) {

@@ -12,6 +12,7 @@
 #include "lattice/fill/fill_run.h"
 #include "lattice/puzzle/grid_file_format.h"
 #include "lattice/words/word_list_file.h"
+#include "platform/escaped_text.h"
 #include "platform/file_replacement.h"
 #include "platform/random.h"
 
@@ -175,8 +176,8 @@ std::string CellsOutside(const puzzle::Grid& grid, int rows, int columns) {
 
 int BadInput(std::ostream& err, std::string_view file, std::string_view text) {
   err << "lattice-fill: ";
-  if (!file.empty()) err << file << ": ";
-  err << text << "\n";
+  if (!file.empty()) err << platform::EscapeControls(file) << ": ";
+  err << platform::EscapeControls(text) << "\n";
   return kBatchBadInput;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Texts of the exchange formats in the code page 437 of lattice and back.
 // The .puz strings are ISO-8859-1 bytes (read as Windows-1252, its usual
-// superset); .ipuz texts are UTF-8. A character the other side lacks is
+// superset), UTF-8 in .puz files of version 2.0; .ipuz texts are UTF-8. A character the other side lacks is
 // written in a plain form: accented capitals without a code page 437 byte
 // lose their accent ("À" as "A"), "ƒ" becomes "f", Greek letters their Latin
 // letter ("α" as "a", "π" as "p"), typographic quotes and dashes their ASCII

@@ -5,17 +5,23 @@
 #include <optional>
 
 #include "lattice/interchange/exchange_files.h"
+#include "lattice/interchange/tool_letter_table.h"
 #include "lattice/puzzle/file_names.h"
 #include "lattice/puzzle/grid_file_format.h"
+#include "platform/escaped_text.h"
 #include "platform/file_replacement.h"
 
 namespace interchange {
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: lattice-convert IN OUT\n"
+    "usage: lattice-convert [--table FILE.LCT] IN OUT\n"
     "Converts a puzzle between the grid file NAME.RTL (with its definitions\n"
     "file NAME.RTD), NAME.ipuz and NAME.puz, by the names' extensions.\n"
+    "  --table FILE.LCT  the letter table that says what a letter of the grid\n"
+    "                    is (GERMAN.LCT reads an umlaut as its letter); default:\n"
+    "                    the table LATTICE.CFG in the current directory names,\n"
+    "                    without one the letters A to Z\n"
     "Exit status: 0 converted (what the target format cannot carry is named\n"
     "on one line), 2 refused (one line names the file and the fault).\n";
 
@@ -37,19 +43,50 @@ struct Failure {
   std::string fault;
 };
 
-// Reads the grid file and, when there is one, its definitions file.
+// A message line about a file; names and faults may hold bytes of the
+// command line and of the files read.
+void FileLine(std::ostream& err, std::string_view name, std::string_view text) {
+  err << platform::EscapeControls(name) << ": " << platform::EscapeControls(text) << "\n";
+}
+
+// An open file that remembers whether a read failed: the file readers take
+// a failed read as the end of the file.
+class ReadCheckedFile : public platform::InputFile {
+ public:
+  explicit ReadCheckedFile(std::unique_ptr<platform::InputFile> file) : file_(std::move(file)) {}
+  long Read(char* buffer, long size) override {
+    const long count = file_->Read(buffer, size);
+    failed_ = failed_ || count < 0;
+    return count;
+  }
+  int Close() override { return file_->Close(); }
+  bool Failed() const { return failed_; }
+
+ private:
+  std::unique_ptr<platform::InputFile> file_;
+  bool failed_ = false;
+};
+
+// Reads the grid file and, when there is one, its definitions file. A
+// definitions file that is there but cannot be read (not a regular file,
+// no permission, a read error) refuses the conversion.
 std::optional<Failure> ReadGridFiles(platform::FileSystem& files, std::string_view name,
                                      puzzle::Puzzle& s, int& droppedEntries) {
   const std::string gridName = puzzle::SetExtension(name, 'L');
   int error = 0;
-  std::unique_ptr<platform::InputFile> file = files.OpenRead(gridName, &error);
-  if (!file) return Failure{gridName, "cannot be opened"};
-  puzzle::ReadGridFile(*file, s.working);
-  file->Close();
+  std::unique_ptr<platform::InputFile> opened = files.OpenRead(gridName, &error);
+  if (!opened) return Failure{gridName, "cannot be opened"};
+  ReadCheckedFile file(std::move(opened));
+  puzzle::ReadGridFile(file, s.working);
+  if (file.Close() != 0 || file.Failed()) return Failure{gridName, "cannot be read"};
   const std::string definitionsName = puzzle::SetExtension(name, 'D');
-  if (std::unique_ptr<platform::InputFile> d = files.OpenRead(definitionsName, &error)) {
-    puzzle::DefinitionsFile definitions = puzzle::ReadDefinitionsFile(*d);
-    d->Close();
+  opened = files.OpenRead(definitionsName, &error);
+  if (!opened && error != platform::doserr::kFileNotFound)
+    return Failure{definitionsName, "cannot be read"};
+  if (opened) {
+    ReadCheckedFile d(std::move(opened));
+    puzzle::DefinitionsFile definitions = puzzle::ReadDefinitionsFile(d);
+    if (d.Close() != 0 || d.Failed()) return Failure{definitionsName, "cannot be read"};
     if (definitions.refusedLines > 0)
       return Failure{definitionsName, std::to_string(definitions.refusedLines) +
                                           " lines are neither entries nor section lines"};
@@ -87,21 +124,43 @@ int RunConvert(const std::vector<std::string>& args, platform::FileSystem& files
     out << kUsage;
     return 0;
   }
-  if (args.size() != 2) {
+  std::vector<std::string> names;
+  std::string tableName;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--table") {
+      if (i + 1 >= args.size() || args[i + 1].empty()) {
+        err << "lattice-convert: --table needs a file name (see --help)\n";
+        return 2;
+      }
+      tableName = args[++i];
+    } else if (args[i].size() > 1 && args[i][0] == '-') {
+      FileLine(err, "lattice-convert", "unknown option " + args[i] + " (see --help)");
+      return 2;
+    } else {
+      names.push_back(args[i]);
+    }
+  }
+  if (names.size() != 2) {
     err << "lattice-convert: expects IN and OUT (see --help)\n";
     return 2;
   }
-  const std::string& in = args[0];
-  const std::string& target = args[1];
+  const std::string& in = names[0];
+  const std::string& target = names[1];
   const Kind inKind = KindOfName(in);
   const Kind outKind = KindOfName(target);
   for (const auto& [name, kind] : {std::pair{in, inKind}, std::pair{target, outKind}})
     if (kind == Kind::kUnknown) {
-      err << name << ": unknown kind of file (.RTL, .ipuz or .puz)\n";
+      FileLine(err, name, "unknown kind of file (.RTL, .ipuz or .puz)");
       return 2;
     }
 
-  const config::LetterTable letters = config::CapitalLetterTable();
+  config::LetterTable letters;
+  std::string tableFile;
+  std::string tableFault;
+  if (!LoadToolLetterTable(files, tableName, letters, tableFile, tableFault)) {
+    FileLine(err, tableFile, tableFault);
+    return 2;
+  }
   puzzle::Puzzle s(letters);
   PuzzleInfo info;
   Simplifications notes;
@@ -140,12 +199,12 @@ int RunConvert(const std::vector<std::string>& args, platform::FileSystem& files
   }
   if (!failure) failure = WriteFiles(files, contents);
   if (failure) {
-    err << failure->name << ": " << failure->fault << "\n";
+    FileLine(err, failure->name, failure->fault);
     return 2;
   }
   if (droppedEntries > 0)
     notes.droppedClues += droppedEntries;
-  if (notes.Any()) err << target << ": " << notes.Summary() << "\n";
+  if (notes.Any()) FileLine(err, target, notes.Summary());
   return 0;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// lattice-convert IN OUT: converts a puzzle between the grid file (.RTL,
-// with the definitions file .RTD beside it), .ipuz and .puz, the formats
-// chosen by the names' extensions. Grid letters are A..Z (small letters
-// are read as capitals), as in the shipped letter tables.
+// lattice-convert [--table FILE.LCT] IN OUT: converts a puzzle between the
+// grid file (.RTL, with the definitions file .RTD beside it), .ipuz and
+// .puz, the formats chosen by the names' extensions. The letters of a grid
+// are those of the letter table (see tool_letter_table.h).
 #include <ostream>
 #include <string>
 #include <vector>

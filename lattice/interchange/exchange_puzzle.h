@@ -29,7 +29,7 @@ struct PuzzleInfo {
 // What was changed on the way into or out of a format.
 struct Simplifications {
   int replacedCharacters = 0;  // written or read in a plain form
-  int unfilledCells = 0;       // .puz: cells without a letter written as blocks
+  int unfilledCells = 0;       // cells without a letter written as blocks
   int uncluedWords = 0;        // .puz: words without an entry get an empty clue
   int droppedClues = 0;        // clues without a word of two letters or more
   int rebusCells = 0;          // cells of several letters: the first one kept

@@ -12,6 +12,7 @@
 
 #include "lattice/puzzle/cell_numbers.h"
 #include "lattice/interchange/code_pages.h"
+#include "lattice/interchange/html_text.h"
 #include "platform/cp437.h"
 
 namespace interchange {
@@ -25,12 +26,19 @@ constexpr std::string_view kKind = "http://ipuz.org/crossword#1";
 constexpr std::string_view kCrosswordKinds[] = {"http://ipuz.org/crossword",
                                                 "https://ipuz.org/crossword"};
 constexpr std::string_view kBlock = "#";
+// Values nested deeper are refused while the text is parsed, before they
+// are built: copying, comparing and writing a value recurse once a level.
+constexpr int kDeepestNesting = 512;
 
 std::string Dump(const Json& value) {
   return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 std::string Utf8(std::string_view cp437) { return platform::Cp437ToUtf8(cp437); }
+
+// Texts of the format may hold HTML, so "&", "<" and ">" are written as
+// references.
+std::string Html(std::string_view cp437) { return HtmlOfPlainText(Utf8(cp437)); }
 
 // A grid of the area as rows of JSON values, one row a line.
 template <typename CellValue>
@@ -44,16 +52,20 @@ std::string GridText(const ExportArea& area, CellValue&& value) {
   return text + " ]";
 }
 
+// The clues of the numbered words whose entry has a definition: an entry
+// without one keeps the number of its cell but gives no clue.
 std::string ClueListText(const puzzle::Puzzle& s, const puzzle::CellNumbers& numbers,
                          Direction d) {
   std::string text = "[";
-  const char* separator = "\n";
+  bool any = false;
   for (const puzzle::NumberedEntry& n : numbers.Entries(d)) {
-    text += separator;
-    text += "   " + Dump(Json::array({n.number, Utf8(s.Entries(d)[n.entry].definition)}));
-    separator = ",\n";
+    const std::string& definition = s.Entries(d)[n.entry].definition;
+    if (definition.find_first_not_of(' ') == std::string::npos) continue;
+    text += any ? ",\n   " : "\n   ";
+    text += Dump(Json::array({n.number, Html(definition)}));
+    any = true;
   }
-  return text + (numbers.Entries(d).empty() ? "]" : "\n  ]");
+  return text + (any ? "\n  ]" : "]");
 }
 
 // ---- reading
@@ -143,6 +155,28 @@ unsigned char ReadSolutionCell(const Json& cell, const config::LetterTable& lett
   return GridLetter(static_cast<unsigned char>(text[0]), letters, notes);
 }
 
+// A text of the format (it may hold HTML) in code page 437.
+std::string PlainText(const std::string& html, Simplifications& notes) {
+  return Utf8ToCp437Text(PlainTextOfHtml(html), notes.replacedCharacters);
+}
+
+// The enumeration of a clue object ("6", "3,4" or 6: the lengths of the
+// answer's words) after its text as printed puzzles show it, "text (6)",
+// unless the text ends with it already.
+void AddEnumeration(const Json& enumeration, std::string& text, Simplifications& notes) {
+  std::string lengths;
+  if (enumeration.is_string())
+    lengths = PlainText(enumeration.get_ref<const std::string&>(), notes);
+  else if (enumeration.is_number_integer())
+    lengths = std::to_string(enumeration.get<std::int64_t>());
+  if (lengths.empty()) return;
+  const std::string shown = "(" + lengths + ")";
+  if (text.size() >= shown.size() &&
+      text.compare(text.size() - shown.size(), shown.size(), shown) == 0)
+    return;
+  text += (text.empty() ? "" : " ") + shown;
+}
+
 struct Clue {
   std::int64_t number = 0;
   std::string text;
@@ -168,7 +202,8 @@ std::optional<Clue> ReadClue(const Json& clue, Simplifications& notes) {
   }
   result.number = *n;
   if (text && text->is_string())
-    result.text = Utf8ToCp437Text(text->get_ref<const std::string&>(), notes.replacedCharacters);
+    result.text = PlainText(text->get_ref<const std::string&>(), notes);
+  if (clue.is_object()) AddEnumeration(Member(clue, "enumeration"), result.text, notes);
   return result;
 }
 
@@ -191,8 +226,10 @@ void ReadRoot(const Json& root, const config::LetterTable& letters, ImportedPuzz
   if (!dimensions.is_object()) throw Fault{"no dimensions"};
   const std::int64_t w = Dimension(dimensions, "width", puzzle::kGridColumns);
   const std::int64_t h = Dimension(dimensions, "height", puzzle::kGridRows);
-  const Json& block = root.contains("block") ? root["block"] : Json(kBlock);
-  const Json& empty = root.contains("empty") ? root["empty"] : Json(0);
+  static const Json kDefaultBlock = kBlock;
+  static const Json kDefaultEmpty = 0;
+  const Json& block = root.contains("block") ? Member(root, "block") : kDefaultBlock;
+  const Json& empty = root.contains("empty") ? Member(root, "empty") : kDefaultEmpty;
   const Json& puzzle = GridRows(root, "puzzle", w, h);
   const Json* solution = root.contains("solution") ? &GridRows(root, "solution", w, h) : nullptr;
 
@@ -243,15 +280,14 @@ void ReadRoot(const Json& root, const config::LetterTable& letters, ImportedPuzz
   for (const auto& [name, field] : {std::pair{"title", &out.info.title},
                                     std::pair{"author", &out.info.author}}) {
     const Json& value = Member(root, name);
-    if (value.is_string())
-      *field = Utf8ToCp437Text(value.get_ref<const std::string&>(), notes.replacedCharacters);
+    if (value.is_string()) *field = PlainText(value.get_ref<const std::string&>(), notes);
   }
 }
 
 }  // namespace
 
 bool WriteIpuz(const puzzle::Puzzle& s, const PuzzleInfo& info, std::string& bytes,
-               Simplifications&, std::string& fault) {
+               Simplifications& notes, std::string& fault) {
   const ExportArea area = AreaOf(s);
   if (area.rows == 0) {
     fault = "the grid is empty";
@@ -266,22 +302,27 @@ bool WriteIpuz(const puzzle::Puzzle& s, const PuzzleInfo& info, std::string& byt
   bytes = "{\n";
   bytes += "\"version\": " + Dump(kVersion) + ",\n";
   bytes += "\"kind\": " + Dump(Json::array({kKind})) + ",\n";
-  if (!info.title.empty()) bytes += "\"title\": " + Dump(Utf8(info.title)) + ",\n";
-  if (!info.author.empty()) bytes += "\"author\": " + Dump(Utf8(info.author)) + ",\n";
+  if (!info.title.empty()) bytes += "\"title\": " + Dump(Html(info.title)) + ",\n";
+  if (!info.author.empty()) bytes += "\"author\": " + Dump(Html(info.author)) + ",\n";
   bytes += "\"dimensions\": " +
            Dump(Json{{"width", area.columns}, {"height", area.rows}}) + ",\n";
+  // Solving programs take a white cell for one to fill: a cell without a
+  // letter is a block.
+  for (int y = 1; y <= area.rows; ++y)
+    for (int x = 1; x <= area.columns; ++x)
+      if (grid.At(x, y) == ' ') ++notes.unfilledCells;
   bytes += "\"block\": \"#\",\n\"empty\": 0,\n";
   bytes += "\"puzzle\": " + GridText(area, [&](int x, int y) -> Json {
-             if (!s.IsLetterOrBlank(grid.At(x, y))) return kBlock;
+             if (!s.IsLetter(grid.At(x, y))) return kBlock;
              return numbers.At(x, y);
            }) + ",\n";
   bytes += "\"solution\": " + GridText(area, [&](int x, int y) -> Json {
-             if (!s.IsLetterOrBlank(grid.At(x, y))) return kBlock;
+             if (!s.IsLetter(grid.At(x, y))) return kBlock;
              return letterOf(grid.At(x, y));
            }) + ",\n";
   if (s.locked)
     bytes += "\"saved\": " + GridText(area, [&](int x, int y) -> Json {
-               if (!s.IsLetterOrBlank(grid.At(x, y))) return kBlock;
+               if (!s.IsLetter(grid.At(x, y))) return kBlock;
                return letterOf(s.working.At(x, y));
              }) + ",\n";
   bytes += "\"clues\": {\n  \"Across\": " + ClueListText(s, numbers, Direction::kAcross) +
@@ -323,7 +364,20 @@ bool ReadIpuz(std::string_view bytes, const config::LetterTable& letters, Import
     fault = "not UTF-8 text";
     return false;
   }
-  const Json root = Json::parse(WithoutJsonpWrapper(bytes), nullptr, false);
+  bool tooDeep = false;
+  const Json::parser_callback_t refuseDeepValues = [&tooDeep](int depth, Json::parse_event_t event,
+                                                              Json&) {
+    if ((event == Json::parse_event_t::object_start ||
+         event == Json::parse_event_t::array_start) &&
+        depth >= kDeepestNesting)
+      tooDeep = true;
+    return !tooDeep;
+  };
+  const Json root = Json::parse(WithoutJsonpWrapper(bytes), refuseDeepValues, false);
+  if (tooDeep) {
+    fault = "nested deeper than " + std::to_string(kDeepestNesting) + " levels";
+    return false;
+  }
   if (root.is_discarded()) {
     fault = "not JSON text";
     return false;

@@ -1,11 +1,16 @@
 #pragma once
 // The .ipuz format, crossword kind, version 2: a JSON object with the
 // dimensions, the puzzle (cell numbers, "#" for blocks, 0 for cells without
-// a number), the solution (letters, "#", null for a cell without a letter),
-// the Across and Down clues as [number, text], title and author when known.
-// Cells are numbered as in the numbered printed layout: only words with an
-// entry have a number and a clue. A locked puzzle is written with its
-// solution and the solver's letters as "saved".
+// a number), the solution (letters and "#"), the Across and Down clues as
+// [number, text], title and author when known. A cell without a letter is
+// written as a block (counted). Cells are numbered as in the numbered
+// printed layout: only words with an entry have a number, and only those
+// whose entry has a definition a clue. A locked puzzle is written with its
+// solution and the solver's letters as "saved" (null for an empty cell).
+//
+// Texts (clues, title, author) may hold HTML: lattice writes "&", "<" and
+// ">" as references and reads references and tags as plain text. The
+// enumeration of a clue object is read after its text, "Droid (3)".
 //
 // Reading takes the crossword kind only. Cells outside the puzzle (null)
 // become blocks, cells of several letters keep their first, circles and

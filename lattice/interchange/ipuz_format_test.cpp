@@ -26,8 +26,8 @@ class IpuzFormat : public PuzzleTest {
 };
 
 TEST_F(IpuzFormat, CellsCarryTheNumbersOfTheNumberedLayout) {
-  // The across word OX has no entry: no number, no clue. A blank cell is a
-  // white cell without a letter.
+  // The across word OX has no entry: no number, no clue. A blank cell is
+  // written as a block.
   Rows({"CAT#", "A#OX", "BOA "});
   s.across = {{"CAT", "Pet"}, {"BOA", "Snake \x84"}};  // a-umlaut in the clue
   s.down = {{"CAB", "Taxi"}, {"TOA", "Tree"}};
@@ -41,36 +41,49 @@ TEST_F(IpuzFormat, CellsCarryTheNumbersOfTheNumberedLayout) {
   for (int y = 1; y <= 3; ++y)
     for (int x = 1; x <= 4; ++x) {
       const Json& cell = j["puzzle"][y - 1][x - 1];
-      if (s.working.At(x, y) == '#')
+      if (s.working.At(x, y) == '#' || s.working.At(x, y) == ' ')
         EXPECT_EQ("#", cell);
       else
         EXPECT_EQ(numbers.At(x, y), cell) << x << "," << y;
     }
-  EXPECT_EQ(Json::parse(R"([[1, 0, 2, "#"], [0, "#", 0, 0], [3, 0, 0, 0]])"), j["puzzle"]);
-  EXPECT_EQ(Json::parse(R"([["C","A","T","#"],["A","#","O","X"],["B","O","A",null]])"),
+  EXPECT_EQ(Json::parse(R"([[1, 0, 2, "#"], [0, "#", 0, 0], [3, 0, 0, "#"]])"), j["puzzle"]);
+  EXPECT_EQ(Json::parse(R"([["C","A","T","#"],["A","#","O","X"],["B","O","A","#"]])"),
             j["solution"]);
+  EXPECT_EQ(1, notes.unfilledCells);
   EXPECT_EQ(Json::parse(R"([[1, "Pet"], [3, "Snake \u00e4"]])"), j["clues"]["Across"]);
   EXPECT_EQ(Json::parse(R"([[1, "Taxi"], [2, "Tree"]])"), j["clues"]["Down"]);
   EXPECT_FALSE(j.contains("saved"));
 }
 
 TEST_F(IpuzFormat, WrittenPuzzleReadsBackAsTyped) {
-  Rows({"CAT#", "A#OX", "BOA "});
-  s.across = {{"CAT", "Pet"}, {"BOA", "Snake \x84"}};
-  s.down = {{"CAB", "Taxi"}, {"TOA", ""}};
+  Rows({"CAT#", "A#OX", "BOAR"});
+  s.across = {{"CAT", "Pet"}, {"BOAR", "Swine \x84"}};
+  s.down = {{"CAB", "Taxi"}, {"TOA", "Tree"}, {"XR", "Ray"}};
   std::string bytes;
   std::string fault;
   ASSERT_TRUE(WriteIpuz(s, {"Title", ""}, bytes, notes, fault));
   ImportedPuzzle p;
   ASSERT_TRUE(Read(bytes, p, fault)) << fault;
-  EXPECT_EQ("CAT#/A#OX/BOA/", RowsOf(p.grid));
+  EXPECT_EQ("CAT#/A#OX/BOAR/", RowsOf(p.grid));
   EXPECT_EQ(s.across.size(), p.across.size());
-  EXPECT_EQ("Snake \x84", p.across[1].definition);
-  ASSERT_EQ(2u, p.down.size());
+  EXPECT_EQ("Swine \x84", p.across[1].definition);
+  ASSERT_EQ(3u, p.down.size());
   EXPECT_EQ("TOA", p.down[1].word);
-  EXPECT_EQ("", p.down[1].definition);
+  EXPECT_EQ("Tree", p.down[1].definition);
   EXPECT_EQ("Title", p.info.title);
   EXPECT_FALSE(notes.Any());
+}
+
+TEST_F(IpuzFormat, OnlyCluedWordsAreWrittenAsClues) {
+  // TOA has an entry without a definition: its cell keeps the number of the
+  // numbered print, but no clue of empty text is written.
+  Rows({"CAT#", "A#OX", "BOA#"});
+  s.across = {{"CAT", "Pet"}, {"BOA", "Snake"}};
+  s.down = {{"CAB", "Taxi"}, {"TOA", ""}};
+  const Json j = Write();
+  EXPECT_EQ(Json::parse(R"([[1, 0, 2, "#"], [0, "#", 0, 0], [3, 0, 0, "#"]])"), j["puzzle"]);
+  EXPECT_EQ(Json::parse(R"([[1, "Taxi"]])"), j["clues"]["Down"]);
+  EXPECT_EQ(Json::parse(R"([[1, "Pet"], [3, "Snake"]])"), j["clues"]["Across"]);
 }
 
 TEST_F(IpuzFormat, LockedPuzzleWritesTheSolverLettersAsSaved) {
@@ -116,6 +129,46 @@ TEST_F(IpuzFormat, PuzzleMadeElsewhereIsReadWithItsSimplifications) {
   EXPECT_EQ(1, notes.omittedCells);
   EXPECT_EQ(1, notes.rebusCells);
   EXPECT_EQ(1, notes.otherClueLists);
+}
+
+TEST_F(IpuzFormat, HtmlOfTextsIsReadAsPlainTextAndEnumerationsAreKept) {
+  const std::string file = R"json({
+    "kind": ["http://ipuz.org/crossword#1"],
+    "title": "Kekse &amp; <i>mehr</i>",
+    "dimensions": {"width": 3, "height": 3},
+    "puzzle": [[1, 2, "#"], [3, 0, 4], ["#", 5, 0]],
+    "solution": [["C", "A", "#"], ["B", "O", "T"], ["#", "L", "O"]],
+    "clues": {"Across": [[1, "Geb&auml;ck <b>fett</b>"],
+                         {"number": 3, "clue": "<i>Droid</i>", "enumeration": "3"},
+                         {"number": 5, "clue": "Behold! (2)", "enumeration": 2}],
+              "Down": [{"number": 2, "clue": "Rival&#x21;", "enumeration": "1-2"}]}
+  })json";
+  ImportedPuzzle p;
+  std::string fault;
+  ASSERT_TRUE(Read(file, p, fault)) << fault;
+  EXPECT_EQ("Kekse & mehr", p.info.title);
+  ASSERT_EQ(3u, p.across.size());
+  EXPECT_EQ("Geb\x84" "ck fett", p.across[0].definition);
+  EXPECT_EQ("Droid (3)", p.across[1].definition);
+  EXPECT_EQ("Behold! (2)", p.across[2].definition);  // given already
+  ASSERT_EQ(1u, p.down.size());
+  EXPECT_EQ("Rival! (1-2)", p.down[0].definition);
+  EXPECT_FALSE(notes.Any());
+}
+
+TEST_F(IpuzFormat, TextsAreWrittenAsHtml) {
+  Rows({"CAT"});
+  s.across = {{"CAT", "Tom & Jerry <3"}};
+  std::string bytes;
+  std::string fault;
+  ASSERT_TRUE(WriteIpuz(s, {"A & B", ""}, bytes, notes, fault));
+  const Json j = Json::parse(bytes);
+  EXPECT_EQ("A &amp; B", j["title"]);
+  EXPECT_EQ(Json::parse(R"([[1, "Tom &amp; Jerry &lt;3"]])"), j["clues"]["Across"]);
+  ImportedPuzzle p;
+  ASSERT_TRUE(Read(bytes, p, fault)) << fault;
+  EXPECT_EQ("A & B", p.info.title);
+  EXPECT_EQ("Tom & Jerry <3", p.across[0].definition);
 }
 
 TEST_F(IpuzFormat, JsonpWrappedPuzzleIsRead) {
@@ -178,11 +231,31 @@ TEST_F(IpuzFormat, BadFilesAreRefusedWithTheirFault) {
 }
 
 TEST_F(IpuzFormat, DeeplyNestedJsonIsRefusedWithoutHarm) {
-  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  // A file of 100,000 nested values anywhere (copying or comparing such a
+  // value once overflowed the stack) is refused; 512 levels are read.
+  const auto nested = [](int depth) {
+    std::string value;
+    for (int i = 0; i < depth; ++i) value += "{\"a\": ";
+    return value + "0" + std::string(static_cast<std::size_t>(depth), '}');
+  };
+  const auto puzzle = [](const std::string& block) {
+    return R"({"kind": ["http://ipuz.org/crossword#1"], "block": )" + block +
+           R"(, "empty": )" + block +
+           R"(, "dimensions": {"width": 2, "height": 1}, "puzzle": [[1, 0]],)" +
+           R"( "solution": [["O", "N"]]})";
+  };
+  const std::string files[] = {std::string(100000, '[') + std::string(100000, ']'),
+                               puzzle(nested(100000))};
+  for (const std::string& file : files) {
+    ImportedPuzzle p;
+    std::string fault;
+    EXPECT_FALSE(Read(file, p, fault));
+    EXPECT_EQ("nested deeper than 512 levels", fault);
+  }
   ImportedPuzzle p;
   std::string fault;
-  EXPECT_FALSE(Read(deep, p, fault));
-  EXPECT_EQ("the JSON text is not an object", fault);
+  EXPECT_TRUE(Read(puzzle(nested(510)), p, fault)) << fault;
+  EXPECT_EQ("ON/", RowsOf(p.grid));
 }
 
 }  // namespace

@@ -109,6 +109,18 @@ struct Board {
   }
 };
 
+// Files of version 2.0 and later hold their strings in UTF-8, earlier ones
+// in ISO-8859-1 (read as Windows-1252); the cells are single bytes in both.
+bool StringsAreUtf8(std::string_view bytes) {
+  int major = 0;
+  for (std::size_t i = kVersionAt; i < kVersionAt + kVersion.size(); ++i) {
+    const char ch = bytes[i];
+    if (ch < '0' || ch > '9') break;
+    major = major * 10 + (ch - '0');
+  }
+  return major >= 2;
+}
+
 // Reads a NUL-terminated string from `at` on.
 bool ReadString(std::string_view bytes, std::size_t& at, std::string& text) {
   const std::size_t end = bytes.find('\0', at);
@@ -239,6 +251,10 @@ bool WritePuz(const puzzle::Puzzle& s, const PuzzleInfo& info, std::string& byte
 
 bool ReadPuz(std::string_view bytes, const config::LetterTable& letters, ImportedPuzzle& out,
              Simplifications& notes, std::string& fault) {
+  // Some sites serve the file after other bytes (a line with its name): the
+  // header is found by its magic string, which follows the file checksum.
+  const std::size_t magic = bytes.find(kMagic);
+  if (magic != std::string_view::npos && magic >= kMagicAt) bytes.remove_prefix(magic - kMagicAt);
   if (bytes.size() < kHeaderSize) {
     fault = "truncated: shorter than the 52-byte header";
     return false;
@@ -312,13 +328,17 @@ bool ReadPuz(std::string_view bytes, const config::LetterTable& letters, Importe
       const std::string letter = Windows1252ToCp437(std::string_view(&ch, 1), notes.replacedCharacters);
       out.grid.Set(x, y, GridLetter(static_cast<unsigned char>(letter[0]), letters, notes));
     }
-  out.info.title = Windows1252ToCp437(strings.title, notes.replacedCharacters);
-  out.info.author = Windows1252ToCp437(strings.author, notes.replacedCharacters);
+  const bool utf8 = StringsAreUtf8(bytes);
+  const auto text = [&](std::string_view string) {
+    return utf8 ? Utf8ToCp437Text(string, notes.replacedCharacters)
+                : Windows1252ToCp437(string, notes.replacedCharacters);
+  };
+  out.info.title = text(strings.title);
+  out.info.author = text(strings.author);
   std::size_t next = 0;
   board.ForEachWord([&](int x, int y, puzzle::Direction d) {
     const std::string& clue = strings.clues[next++];
-    if (!clue.empty())
-      AddEntry(out, letters, d, x, y, Windows1252ToCp437(clue, notes.replacedCharacters), notes);
+    if (!clue.empty()) AddEntry(out, letters, d, x, y, text(clue), notes);
   });
   return true;
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The .puz format of the long-standing desktop solver: a 52-byte header
 // with the checksums, the solution and the solver's fill (one byte a cell,
-// "." for a block, "-" for an empty cell), then NUL-terminated ISO-8859-1
-// strings: title, author, copyright, the clues, notes; optionally extra
-// sections (rebus cells, circles, timer).
+// "." for a block, "-" for an empty cell), then NUL-terminated strings:
+// title, author, copyright, the clues, notes; optionally extra sections
+// (rebus cells, circles, timer). The strings are ISO-8859-1 up to version
+// 1.3, which lattice writes, and UTF-8 from version 2.0 on.
 //
 // The format numbers its cells itself: every run of two or more white cells
 // is a word, numbered in grid order, and the clues stand in that order, the
@@ -31,7 +32,9 @@ bool WritePuz(const puzzle::Puzzle& s, const PuzzleInfo& info, std::string& byte
               Simplifications& notes, std::string& fault);
 
 // Reads a file; false with the fault (one line, English) when it is
-// refused. Scrambled solutions are refused; the fill is not read.
+// refused. The header may follow other bytes (it starts two bytes before
+// the first magic string). Scrambled solutions are refused; the fill is
+// not read.
 bool ReadPuz(std::string_view bytes, const config::LetterTable& letters, ImportedPuzzle& out,
              Simplifications& notes, std::string& fault);
 

@@ -1,5 +1,7 @@
 #include "lattice/interchange/puz_format.h"
 
+#include <vector>
+
 #include "lattice/interchange/interchange_test_support.h"
 
 namespace interchange {
@@ -10,6 +12,40 @@ using testing_support::PuzzleTest;
 std::string Bytes(std::initializer_list<int> values) {
   std::string bytes;
   for (int v : values) bytes += static_cast<char>(v);
+  return bytes;
+}
+
+// A .puz file of the given version, board and strings (title, author,
+// copyright, the clues, notes), with the checksums of the format.
+std::string PuzFile(std::string_view version, int width, int height, std::string_view solution,
+                    const std::vector<std::string>& strings) {
+  const int clues = static_cast<int>(strings.size()) - 4;
+  const std::string cib = Bytes({width, height, clues & 0xFF, clues >> 8, 1, 0, 0, 0});
+  std::string fill(solution);
+  for (char& ch : fill) ch = ch == '.' ? '.' : '-';
+  std::uint16_t text = 0;
+  for (std::size_t i = 0; i < strings.size(); ++i) {
+    const bool clue = i >= 3 && i + 1 < strings.size();
+    if (!strings[i].empty())
+      text = PuzChecksum(clue ? strings[i] : strings[i] + std::string(1, '\0'), text);
+  }
+  const std::uint16_t cibSum = PuzChecksum(cib, 0);
+  std::uint16_t file = PuzChecksum(fill, PuzChecksum(solution, cibSum));
+  for (std::size_t i = 0; i < strings.size(); ++i) {
+    const bool clue = i >= 3 && i + 1 < strings.size();
+    if (!strings[i].empty())
+      file = PuzChecksum(clue ? strings[i] : strings[i] + std::string(1, '\0'), file);
+  }
+  const std::uint16_t parts[4] = {cibSum, PuzChecksum(solution, 0), PuzChecksum(fill, 0), text};
+  std::string masked(8, '\0');
+  for (int i = 0; i < 4; ++i) {
+    masked[i] = static_cast<char>("ICHEATED"[i] ^ (parts[i] & 0xFF));
+    masked[4 + i] = static_cast<char>("ICHEATED"[4 + i] ^ (parts[i] >> 8));
+  }
+  std::string bytes = Bytes({file & 0xFF, file >> 8}) + std::string("ACROSS&DOWN\0", 12) +
+                      Bytes({cibSum & 0xFF, cibSum >> 8}) + masked + std::string(version) +
+                      std::string(16, '\0') + cib + std::string(solution) + fill;
+  for (const std::string& text : strings) bytes += text + std::string(1, '\0');
   return bytes;
 }
 
@@ -101,12 +137,67 @@ TEST_F(PuzFormat, WhatTheFormatCannotHoldIsSimplifiedAndCounted) {
   EXPECT_EQ("A\x8E", p.down[0].word);
 }
 
+TEST_F(PuzFormat, StringsOfVersion2AreUtf8) {
+  // Phi, a-umlaut and the euro sign in UTF-8; the same bytes are read as
+  // Windows-1252 in a file of version 1.3.
+  const std::vector<std::string> strings = {"Ph\xCF\x86", "", "",
+                                            "\xCF\x86 or \xC3\xA4 \xE2\x82\xAC", ""};
+  const struct {
+    std::string_view version;
+    std::string title;
+    std::string clue;
+    int replaced;
+  } cases[] = {
+      {std::string_view("2.0\0", 4), "Ph\xED", "\xED or \x84 EUR", 1},
+      {std::string_view("1.3\0", 4), "PhI+", "I+ or A$ \x83,\xAA", 7},
+  };
+  for (const auto& c : cases) {
+    ImportedPuzzle p;
+    std::string fault;
+    notes = {};
+    ASSERT_TRUE(ReadPuz(PuzFile(c.version, 2, 1, "AB", strings), letters, p, notes, fault))
+        << fault;
+    EXPECT_EQ(c.title, p.info.title) << c.version;
+    ASSERT_EQ(1u, p.across.size());
+    EXPECT_EQ(c.clue, p.across[0].definition) << c.version;
+    EXPECT_EQ(c.replaced, notes.replacedCharacters) << c.version;
+  }
+  // Bytes that are not UTF-8 in a version 2.0 string are replaced and counted.
+  ImportedPuzzle p;
+  std::string fault;
+  notes = {};
+  ASSERT_TRUE(ReadPuz(PuzFile(std::string_view("2.0\0", 4), 2, 1, "AB",
+                              {"", "", "", "Gr\xFC\xDF", ""}),
+                      letters, p, notes, fault))
+      << fault;
+  ASSERT_EQ(1u, p.across.size());
+  EXPECT_EQ("Gr??", p.across[0].definition);
+  EXPECT_EQ(2, notes.replacedCharacters);
+}
+
 TEST_F(PuzFormat, LockedPuzzleKeepsTheSolutionAndTheSolversLetters) {
   Rows({"CAT"});
   s.across = {{"CAT", "Pet"}};
   puzzle::LockPuzzle(s);
   s.working.Set(2, 1, 'O');
   EXPECT_EQ("CAT-O-", Write().substr(0x34, 6));
+}
+
+TEST_F(PuzFormat, BytesBeforeTheHeaderAreSkipped) {
+  // Some download sites put the file name before the header; the header
+  // is found by its magic string, two bytes after the file checksum.
+  const std::string file = RingFile();
+  for (const std::string& prefix : {std::string("RING.PUZ\r\n\0\0\0", 13), std::string("xy")}) {
+    ImportedPuzzle p;
+    std::string fault;
+    ASSERT_TRUE(ReadPuz(prefix + file, letters, p, notes, fault)) << fault;
+    EXPECT_EQ("CAT/O#A/WAR/", RowsOf(p.grid));
+    EXPECT_EQ(2u, p.across.size());
+  }
+  ImportedPuzzle p;
+  std::string fault;
+  EXPECT_FALSE(ReadPuz(file.substr(1), letters, p, notes, fault));  // no room for the checksum
+  EXPECT_EQ("wrong magic: not a .puz file", fault);
 }
 
 TEST_F(PuzFormat, RebusAndCircledCellsAreReadPlainAndCounted) {
