@@ -1,0 +1,201 @@
+#include "lattice/fill/arrow_fill.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "lattice/fill/arrow_pattern.h"
+#include "lattice/puzzle/arrow_clue_cells.h"
+
+namespace fill {
+namespace {
+
+config::LetterTable Letters() {
+  config::LetterTable t;
+  t.allowed = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  t.Derive();
+  return t;
+}
+
+// Every word of two to eight letters over A, B and C: a small word set in
+// which any pattern of short enough words has a fill.
+void SmallWordSet(const config::LetterTable& letters, words::WordList& list) {
+  list.BeginEdit();
+  for (int length = 2; length <= 8; ++length) {
+    int count = 1;
+    for (int i = 0; i < length; ++i) count *= 3;
+    for (int n = 0; n < count; ++n) {
+      std::string word;
+      for (int i = 0, rest = n; i < length; ++i, rest /= 3) word.push_back(static_cast<char>('A' + rest % 3));
+      list.AddWord(word, false, 2, words::kMaxWordLength, letters);
+    }
+  }
+  list.EndEdit(letters);
+}
+
+// A clock that moves a millisecond each time it is read.
+class TickingClock : public platform::Clock {
+ public:
+  std::uint32_t Ticks() override { return 0; }
+  void Delay(int) override {}
+  std::uint64_t NowMilliseconds() override { return now_++; }
+
+ private:
+  std::uint64_t now_ = 0;
+};
+
+class StopAtOnce : public ArrowFillProgress {
+ public:
+  bool AbortRequested() override { return true; }
+};
+
+std::string WordOf(const puzzle::Grid& g, const puzzle::ArrowWord& w) {
+  std::string word;
+  for (int i = 0; i < w.length; ++i)
+    word.push_back(static_cast<char>(w.direction == puzzle::Direction::kAcross ? g.At(w.x + i, w.y)
+                                                                               : g.At(w.x, w.y + i)));
+  return word;
+}
+
+struct ArrowFillBench {
+  ArrowFillBench() { SmallWordSet(letters, list); }
+
+  ArrowFillResult Fill(puzzle::Grid& grid, int rows, int columns, std::uint64_t seed) {
+    ArrowFillOptions o = options;
+    o.rows = rows;
+    o.columns = columns;
+    o.seed = seed;
+    o.timeLimitMilliseconds = 0;
+    return RunArrowFill(grid, letters, list, clock, o, progress);
+  }
+
+  config::LetterTable letters = Letters();
+  words::WordList list;
+  platform::VirtualClock clock;
+  ArrowFillProgress progress;
+  ArrowFillOptions options;
+};
+
+// The proof by construction: in every puzzle made, the clue cells the arrow
+// print assigns leave no word without one.
+TEST(ArrowFill, EveryWordOfThePuzzleHasTheClueCellThePrintAssigns) {
+  ArrowFillBench b;
+  const std::pair<int, int> sizes[] = {{3, 3}, {5, 7}, {8, 8}, {9, 9}, {7, 12}};
+  for (const auto& [rows, columns] : sizes)
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+      puzzle::Grid grid;
+      const ArrowFillResult r = b.Fill(grid, rows, columns, seed);
+      ASSERT_EQ(r.outcome, ArrowFillOutcome::kFilled) << rows << "x" << columns << " seed " << seed;
+      const puzzle::ArrowClueCells cells = puzzle::AssignArrowClueCells(grid, b.letters, rows, columns);
+      EXPECT_TRUE(cells.unclued.empty());
+      EXPECT_EQ(r.words, static_cast<int>(cells.words.size()));
+      EXPECT_EQ(r.clued, r.words);
+      // Blocks without a clue stand only in the first row and column.
+      for (const auto& [x, y] : cells.idleBlocks) EXPECT_TRUE(x == 1 || y == 1) << x << "," << y;
+      for (int x = 1; x <= columns; ++x) EXPECT_FALSE(b.letters.IsLetterOrBlank(grid.At(x, 1)));
+      for (int y = 1; y <= rows; ++y) EXPECT_FALSE(b.letters.IsLetterOrBlank(grid.At(1, y)));
+      // No blank is left, no word stands twice, nothing lies outside the size.
+      std::set<std::string> seen;
+      for (const puzzle::ArrowWord& w : cells.words) EXPECT_TRUE(seen.insert(WordOf(grid, w)).second);
+      for (int y = 1; y <= puzzle::kGridRows; ++y)
+        for (int x = 1; x <= puzzle::kGridColumns; ++x)
+          EXPECT_EQ(grid.At(x, y) == ' ', x > columns || y > rows) << x << "," << y;
+    }
+}
+
+TEST(ArrowFill, TheSameSeedGivesTheSamePuzzle) {
+  ArrowFillBench b;
+  puzzle::Grid first, second, other;
+  ASSERT_EQ(b.Fill(first, 9, 11, 7).outcome, ArrowFillOutcome::kFilled);
+  ASSERT_EQ(b.Fill(second, 9, 11, 7).outcome, ArrowFillOutcome::kFilled);
+  ASSERT_EQ(b.Fill(other, 9, 11, 8).outcome, ArrowFillOutcome::kFilled);
+  EXPECT_EQ(first, second);
+  EXPECT_NE(first, other);
+}
+
+TEST(ArrowFill, KeepsTheUsersLettersAndBlocksAndLeavesOutExcludedWords) {
+  ArrowFillBench b;
+  for (int length = 2; length <= 7; ++length) b.options.excludedWords.push_back(std::string(length, 'A'));
+  b.options.excludedWords.push_back("ABC");
+  for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+    puzzle::Grid grid;
+    grid.Set(4, 4, 'C');
+    grid.Set(6, 5, '#');
+    ASSERT_EQ(b.Fill(grid, 8, 9, seed).outcome, ArrowFillOutcome::kFilled);
+    EXPECT_EQ(grid.At(4, 4), 'C');
+    EXPECT_EQ(grid.At(6, 5), '#');
+    const puzzle::ArrowClueCells cells = puzzle::AssignArrowClueCells(grid, b.letters, 8, 9);
+    EXPECT_NE(cells.WordCluedAt(6, 5), nullptr);
+    for (const puzzle::ArrowWord& w : cells.words) {
+      const std::string word = WordOf(grid, w);
+      EXPECT_NE(word, "ABC");
+      EXPECT_NE(word, std::string(word.size(), 'A'));
+    }
+  }
+}
+
+TEST(ArrowFill, RefusesBadInputAndLeavesTheGridAlone) {
+  ArrowFillBench b;
+  const std::pair<int, int> badSizes[] = {{2, 10}, {10, 2}, {51, 10}, {10, 61}};
+  for (const auto& [rows, columns] : badSizes) {
+    puzzle::Grid grid;
+    EXPECT_EQ(b.Fill(grid, rows, columns, 1).outcome, ArrowFillOutcome::kBadInput);
+    EXPECT_EQ(grid, puzzle::Grid());
+  }
+  puzzle::Grid letterInFirstRow;
+  letterInFirstRow.Set(3, 1, 'A');
+  const puzzle::Grid before = letterInFirstRow;
+  EXPECT_EQ(b.Fill(letterInFirstRow, 6, 6, 1).outcome, ArrowFillOutcome::kBadInput);
+  EXPECT_EQ(letterInFirstRow, before);
+
+  words::WordList empty;
+  puzzle::Grid grid;
+  ArrowFillOptions o;
+  EXPECT_EQ(RunArrowFill(grid, b.letters, empty, b.clock, o, b.progress).outcome,
+            ArrowFillOutcome::kBadInput);
+}
+
+TEST(ArrowFill, EndsWithoutAPuzzleAtTheTimeLimitOrWhenStopped) {
+  ArrowFillBench b;
+  // Two-letter words only: no pattern of this size can be filled.
+  words::WordList shortWords;
+  shortWords.BeginEdit();
+  for (const char* w : {"AB", "BA", "CA"}) shortWords.AddWord(w, false, 2, 40, b.letters);
+  shortWords.EndEdit(b.letters);
+  TickingClock ticking;
+  ArrowFillOptions o;
+  o.rows = 8;
+  o.columns = 8;
+  o.timeLimitMilliseconds = 200;
+  puzzle::Grid grid;
+  ArrowFillResult r = RunArrowFill(grid, b.letters, shortWords, ticking, o, b.progress);
+  EXPECT_EQ(r.outcome, ArrowFillOutcome::kNoneFound);
+  EXPECT_GT(r.patterns, 0);
+  EXPECT_EQ(grid, puzzle::Grid());
+
+  StopAtOnce stop;
+  r = RunArrowFill(grid, b.letters, b.list, b.clock, o, stop);
+  EXPECT_EQ(r.outcome, ArrowFillOutcome::kNoneFound);
+  EXPECT_EQ(grid, puzzle::Grid());
+}
+
+TEST(ArrowPattern, APatternMadeHasAClueCellForEveryWord) {
+  const config::LetterTable letters = Letters();
+  platform::Random random(3);
+  ArrowPatternGoals goals;
+  goals.uncheckedAllowed = 6;
+  for (int n = 0; n < 5; ++n) {
+    puzzle::Grid grid;
+    ASSERT_TRUE(MakeArrowPattern(grid, letters, 10, 12, goals, random));
+    const ArrowPatternFaults f = PatternFaults(grid, letters, 10, 12, goals.longestWord);
+    EXPECT_TRUE(f.Usable());
+    EXPECT_LE(f.unchecked, goals.uncheckedAllowed);
+    const puzzle::ArrowClueCells cells = puzzle::AssignArrowClueCells(
+        grid, letters, 10, 12, puzzle::WordCells::kLettersAndBlanks);
+    EXPECT_TRUE(cells.unclued.empty());
+  }
+}
+
+}  // namespace
+}  // namespace fill

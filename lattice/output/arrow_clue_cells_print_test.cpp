@@ -1,0 +1,110 @@
+// The arrow print gives each word the clue cell that the puzzle's
+// assignment of clue cells gives it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "lattice/output/arrow_layout.h"
+#include "lattice/output/print_test_support.h"
+#include "lattice/puzzle/arrow_clue_cells.h"
+#include "platform/random.h"
+
+namespace puzzle {
+namespace {
+
+Grid GridOf(const std::vector<std::string>& rows) {
+  Grid g;
+  for (std::size_t y = 0; y < rows.size(); ++y)
+    for (std::size_t x = 0; x < rows[y].size(); ++x)
+      g.Set(static_cast<int>(x) + 1, static_cast<int>(y) + 1, static_cast<unsigned char>(rows[y][x]));
+  return g;
+}
+
+// The codes of every cell as rows of text: the code of a block with a clue,
+// '#' for an idle block, '.' for a white cell.
+std::vector<std::string> CodeRows(const ArrowClueCells& r, const Grid& g,
+                                  const config::LetterTable& letters) {
+  std::vector<std::string> rows;
+  for (int y = 1; y <= r.rows; ++y) {
+    std::string row;
+    for (int x = 1; x <= r.columns; ++x) {
+      if (letters.IsLetterOrBlank(g.At(x, y)))
+        row += '.';
+      else
+        row += r.CodeAt(x, y) == clue_code::kNone ? '#' : r.CodeAt(x, y);
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// The print's own assignment, for a puzzle that has an entry for every word
+// of two or more letters.
+std::vector<std::string> PrintedCodes(output::testing_support::PrintBench& b, const Grid& g) {
+  b.puzzle.working = g;
+  b.puzzle.across.clear();
+  b.puzzle.down.clear();
+  for (Direction d : {Direction::kAcross, Direction::kDown})
+    puzzle::ForEachWordStart(b.puzzle, d, [&](int, int, const std::string& w) {
+      if (w.size() >= 2) b.puzzle.Entries(d).push_back({w, "clue", false});
+      return true;
+    });
+  b.puzzle.MarkExtentStale();
+  puzzle::UpdateExtent(b.puzzle);
+  output::PrintOptions o;
+  o.layout = output::Layout::kArrow;
+  output::OutputChannel out(b.console, nullptr, 1);
+  const output::PrintTexts texts;
+  const output::PrintReport report;
+  output::PrintJob job(b.puzzle, b.printer, o, texts, report, out);
+  output::AssignClueCells(job);
+  std::vector<std::string> rows;
+  for (int y = 1; y <= job.rows; ++y) {
+    std::string row;
+    for (int x = 1; x <= job.columns; ++x) {
+      if (b.letters.IsLetterOrBlank(g.At(x, y)))
+        row += '.';
+      else
+        row += job.Mark(x, y) == 0 ? '#' : static_cast<char>(job.Mark(x, y));
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+TEST(ArrowClueCells, AssignsTheSameCellsAsTheArrowPrint) {
+  output::testing_support::PrintBench b;
+  const config::LetterTable& letters = b.letters;
+  std::vector<Grid> grids = {
+      GridOf({"+++++", "+AB+C", "++EFG", "+HI+J"}),
+      GridOf({"++++", "+AB+", "++CD", "+E++"}),
+      GridOf({"TAL#", "O#ES", "ROTE"}),
+  };
+  // Random block patterns of several densities, letters everywhere else.
+  platform::Random random(22);
+  for (int n = 0; n < 60; ++n) {
+    const int rows = 3 + random.Below(12);
+    const int columns = 3 + random.Below(14);
+    const int percent = 15 + random.Below(40);
+    Grid g;
+    for (int y = 1; y <= rows; ++y)
+      for (int x = 1; x <= columns; ++x)
+        g.Set(x, y, random.Below(100) < percent || x == 1 || y == 1
+                        ? '#'
+                        : static_cast<unsigned char>('A' + random.Below(4)));
+    // The last row ends in a letter so that the print covers every column.
+    g.Set(columns, rows, 'E');
+    grids.push_back(g);
+  }
+  for (const Grid& g : grids) {
+    const std::vector<std::string> printed = PrintedCodes(b, g);
+    const int rows = static_cast<int>(printed.size());
+    const int columns = static_cast<int>(printed[0].size());
+    const ArrowClueCells r = AssignArrowClueCells(g, letters, rows, columns);
+    EXPECT_EQ(CodeRows(r, g, letters), printed);
+  }
+}
+
+}  // namespace
+}  // namespace puzzle

@@ -1,0 +1,120 @@
+#include "lattice/puzzle/arrow_clue_cells.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+
+namespace puzzle {
+namespace {
+
+config::LetterTable Letters() {
+  config::LetterTable t;
+  t.allowed = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  t.Derive();
+  return t;
+}
+
+Grid GridOf(const std::vector<std::string>& rows) {
+  Grid g;
+  for (std::size_t y = 0; y < rows.size(); ++y)
+    for (std::size_t x = 0; x < rows[y].size(); ++x)
+      g.Set(static_cast<int>(x) + 1, static_cast<int>(y) + 1, static_cast<unsigned char>(rows[y][x]));
+  return g;
+}
+
+// The codes of every cell as rows of text: the code of a block with a clue,
+// '#' for an idle block, '.' for a white cell.
+std::vector<std::string> CodeRows(const ArrowClueCells& r, const Grid& g,
+                                  const config::LetterTable& letters) {
+  std::vector<std::string> rows;
+  for (int y = 1; y <= r.rows; ++y) {
+    std::string row;
+    for (int x = 1; x <= r.columns; ++x) {
+      if (letters.IsLetterOrBlank(g.At(x, y)))
+        row += '.';
+      else
+        row += r.CodeAt(x, y) == clue_code::kNone ? '#' : r.CodeAt(x, y);
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+TEST(ArrowClueCells, EachWordTakesTheFirstFreeBlockInItsOrderOfPreference) {
+  const config::LetterTable letters = Letters();
+  struct Case {
+    const char* what;
+    std::vector<std::string> grid;
+    std::vector<std::string> codes;
+    int unclued;
+  };
+  const Case cases[] = {
+      {"the first row and column clue the words that start beside them",
+       {"+++", "+AB", "+CD"},
+       {"#SS", "W..", "W.."},
+       0},
+      {"a down word below a block that clues an across word takes the block to its left",
+       {"++++", "++AB", "+C+D", "+EFG"},
+       {"###S", "#W..", "R.#.", "W..."},
+       0},
+      {"else the block to its right, else none",
+       {"+AB", "C+D", "E+F"},
+       {"W..", ".T.", ".#."},
+       1},
+      {"an across word whose left and upper blocks are taken uses the block below",
+       {"+AB", "CD+", "+E+"},
+       {"W..", "..#", "X.#"},
+       1},
+      {"single letters are no words and take no block",
+       {"+++", "+A+", "+++"},
+       {"###", "#.#", "###"},
+       0},
+  };
+  for (const Case& c : cases) {
+    const Grid g = GridOf(c.grid);
+    const int rows = static_cast<int>(c.grid.size());
+    const int columns = static_cast<int>(c.grid[0].size());
+    const ArrowClueCells r = AssignArrowClueCells(g, letters, rows, columns);
+    EXPECT_EQ(CodeRows(r, g, letters), c.codes) << c.what;
+    EXPECT_EQ(static_cast<int>(r.unclued.size()), c.unclued) << c.what;
+  }
+}
+
+TEST(ArrowClueCells, ReportsEachBlocksWordAndTheWordsWithoutClueCell) {
+  const config::LetterTable letters = Letters();
+  // A B    neither AB nor AC has a block beside its first cell; the
+  // C +    block is left without a clue.
+  const Grid g = GridOf({"AB", "C+"});
+  const ArrowClueCells r = AssignArrowClueCells(g, letters, 2, 2);
+  ASSERT_EQ(r.words.size(), 2u);
+  EXPECT_EQ(r.unclued, (std::vector<int>{0, 1}));
+  EXPECT_EQ(r.idleBlocks, (std::vector<std::pair<int, int>>{{2, 2}}));
+
+  const Grid h = GridOf({"++", "+A", "+B"});
+  const ArrowClueCells s = AssignArrowClueCells(h, letters, 3, 2);
+  ASSERT_EQ(s.words.size(), 1u);
+  EXPECT_EQ(s.words[0].code, clue_code::kDownBelow);
+  EXPECT_EQ(s.WordCluedAt(2, 1), &s.words[0]);
+  EXPECT_EQ(s.WordCluedAt(1, 2), nullptr);
+  int wx = 0, wy = 0;
+  Direction d = Direction::kAcross;
+  WordStartOfClue(clue_code::kDownBelow, 2, 1, wx, wy, d);
+  EXPECT_EQ(wx, 2);
+  EXPECT_EQ(wy, 2);
+  EXPECT_EQ(d, Direction::kDown);
+}
+
+TEST(ArrowClueCells, BlanksMakeWordsOnlyWhenAPatternIsAsked) {
+  const config::LetterTable letters = Letters();
+  const Grid g = GridOf({"+++", "+  ", "+  "});
+  EXPECT_TRUE(AssignArrowClueCells(g, letters, 3, 3).words.empty());
+  const ArrowClueCells pattern =
+      AssignArrowClueCells(g, letters, 3, 3, WordCells::kLettersAndBlanks);
+  EXPECT_EQ(pattern.words.size(), 4u);
+  EXPECT_TRUE(pattern.unclued.empty());
+}
+
+}  // namespace
+}  // namespace puzzle
