@@ -1,6 +1,7 @@
 #include "lattice/config/definition_file.h"
 
 #include "common/console/text.h"
+#include "lattice/config/file_lines.h"
 
 namespace config {
 
@@ -83,6 +84,22 @@ void ParseDefinitions(const std::vector<std::string>& lines, std::span<const std
       }
     }
   }
+}
+
+bool LoadDefinitionFile(console::Console& c, platform::FileSystem& fs, const std::string& name,
+                        const DefinitionParser& parse, std::uint16_t& errorFlag) {
+  errorFlag = 0;
+  FileLines file = ReadFileLines(fs, name);
+  if (file.openError != 0) {
+    console::WriteLine(c, name + " ???");
+    errorFlag = static_cast<std::uint16_t>(file.openError);
+    return false;
+  }
+  Reports reports;
+  parse(file.lines, reports, errorFlag);
+  ShowReports(c, reports);
+  errorFlag |= static_cast<std::uint16_t>(file.closeError);
+  return true;
 }
 
 }  // namespace config

@@ -10,12 +10,15 @@
 //
 // So 27,'E' gives the bytes 27 and 69, and 'It''s' the four bytes of It's.
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/console/console.h"
 #include "lattice/config/reports.h"
+#include "platform/files.h"
 
 namespace config {
 
@@ -45,5 +48,17 @@ std::string ParseValue(std::string_view text, LineCursor& cursor, Reports& repor
 // included; unknown keys are ignored.
 void ParseDefinitions(const std::vector<std::string>& lines, std::span<const std::string_view> keys,
                       std::span<std::string> values, Reports& reports, std::uint16_t& errorFlag);
+
+// The lines of a definition file handed to its parser, which adds its
+// reports and error bits.
+using DefinitionParser =
+    std::function<void(const std::vector<std::string>& lines, Reports&, std::uint16_t& errorFlag)>;
+
+// Reads the definition file `name` and parses it: its reports are shown,
+// and errorFlag gets the parser's bits and the close error. A file that
+// cannot be opened shows "NAME ???", leaves its error in errorFlag and
+// returns false.
+bool LoadDefinitionFile(console::Console& c, platform::FileSystem& fs, const std::string& name,
+                        const DefinitionParser& parse, std::uint16_t& errorFlag);
 
 }  // namespace config

@@ -4,7 +4,6 @@
 
 #include "common/console/text.h"
 #include "lattice/config/definition_file.h"
-#include "lattice/config/file_lines.h"
 
 namespace config {
 
@@ -151,20 +150,11 @@ int LoadLetterTable(console::Console& c, platform::FileSystem& fs,
                     std::string_view configDirectory, std::string_view letterConvert,
                     LetterTable& table, bool startUp, std::uint16_t& errorFlag) {
   table.Clear();
-  errorFlag = 0;
   const std::string name = LetterTableFileName(configDirectory, letterConvert);
-  FileLines file = ReadFileLines(fs, name);
-  if (file.openError != 0) {
-    console::WriteLine(c, name + " ???");
-    errorFlag = static_cast<std::uint16_t>(file.openError);
-    return startUp ? kExitNoLetterTable : 0;
-  }
-  Reports reports;
-  std::uint16_t parseErrors = 0;
-  ParseLetterTable(file.lines, table, reports, parseErrors);
-  ShowReports(c, reports);
-  errorFlag = static_cast<std::uint16_t>(parseErrors | file.closeError);
-  if ((parseErrors & kErrorTableIncomplete) != 0 && startUp) {
+  const auto parse = [&](const std::vector<std::string>& lines, Reports& reports,
+                         std::uint16_t& error) { ParseLetterTable(lines, table, reports, error); };
+  if (!LoadDefinitionFile(c, fs, name, parse, errorFlag)) return startUp ? kExitNoLetterTable : 0;
+  if ((errorFlag & kErrorTableIncomplete) != 0 && startUp) {
     console::WriteLine(c, name + " = 0!");
     return kExitNoLetterTable;
   }

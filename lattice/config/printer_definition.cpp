@@ -3,7 +3,6 @@
 #include <array>
 
 #include "lattice/config/definition_file.h"
-#include "lattice/config/file_lines.h"
 
 namespace config {
 
@@ -69,18 +68,10 @@ int LoadPrinterDefinition(console::Console& c, platform::FileSystem& fs,
                           std::string_view configDirectory, std::string_view printer,
                           PrinterDefinition& p, bool startUp, std::uint16_t& errorFlag) {
   p = PrinterDefinition{};
-  errorFlag = 0;
   const std::string name = PrinterDefinitionFileName(configDirectory, printer);
-  FileLines file = ReadFileLines(fs, name);
-  if (file.openError != 0) {
-    console::WriteLine(c, name + " ???");
-    errorFlag = static_cast<std::uint16_t>(file.openError);
-    return startUp ? kExitNoPrinterDefinition : 0;
-  }
-  Reports reports;
-  ParsePrinterDefinition(file.lines, p, reports, errorFlag);
-  ShowReports(c, reports);
-  errorFlag |= static_cast<std::uint16_t>(file.closeError);
+  const auto parse = [&](const std::vector<std::string>& lines, Reports& reports,
+                         std::uint16_t& error) { ParsePrinterDefinition(lines, p, reports, error); };
+  if (!LoadDefinitionFile(c, fs, name, parse, errorFlag)) return startUp ? kExitNoPrinterDefinition : 0;
   return 0;
 }
 
