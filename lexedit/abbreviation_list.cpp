@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/wordfile/abbreviation_line.h"
 #include "common/wordfile/folds.h"
 
 namespace lexedit {
@@ -13,23 +14,19 @@ std::string FoldAbbreviation(std::string_view text) {
 }
 
 AbbreviationFault ParseAbbreviationLine(std::string_view line, Abbreviation& result) {
-  if (line.empty()) return kEmptyAbbreviationLine;
-  const std::size_t equals = line.find('=');
-  if (equals != std::string_view::npos) {
-    // The abbreviation takes at least two characters, its "." the last.
-    if (equals < 2 || line[equals - 1] != '.') return kNoDotBeforeEquals;
-    result.abbreviation = std::string(line.substr(0, equals));
-    result.expansion = std::string(line.substr(equals + 1));
-  } else {
-    const std::size_t dot = line.find('.');
-    if (dot == std::string_view::npos || dot == 0 || dot + 1 >= line.size())
-      return kNoValidAbbreviation;
-    result.abbreviation = std::string(line.substr(0, dot + 1));
-    result.expansion = std::string(line.substr(0, dot)) + std::string(line.substr(dot + 1));
+  wordfile::AbbreviationLine parsed;
+  const wordfile::AbbreviationLineFault fault = wordfile::ParseAbbreviationLine(line, parsed);
+  result.abbreviation = std::move(parsed.abbreviation);
+  result.expansion = std::move(parsed.expansion);
+  switch (fault) {
+    case wordfile::AbbreviationLineFault::kNone: return kAbbreviationOk;
+    case wordfile::AbbreviationLineFault::kEmpty: return kEmptyAbbreviationLine;
+    case wordfile::AbbreviationLineFault::kNoValidAbbreviation: return kNoValidAbbreviation;
+    case wordfile::AbbreviationLineFault::kNoDotBeforeEquals: return kNoDotBeforeEquals;
+    case wordfile::AbbreviationLineFault::kAbbreviationTooLong: return kAbbreviationTooLong;
+    case wordfile::AbbreviationLineFault::kExpansionTooLong: return kExpansionTooLong;
   }
-  if (result.abbreviation.size() > kAbbreviationCapacity) return kAbbreviationTooLong;
-  if (result.expansion.size() > kExpansionCapacity) return kExpansionTooLong;
-  return kAbbreviationOk;
+  return kNoValidAbbreviation;
 }
 
 AbbreviationFault InsertAbbreviation(AbbreviationList& list, Abbreviation abbreviation) {

@@ -7,10 +7,12 @@
 #include <string_view>
 #include <vector>
 
+#include "common/wordfile/abbreviation_line.h"
+
 namespace lexedit {
 
-constexpr std::size_t kAbbreviationCapacity = 20;  // the "." included
-constexpr std::size_t kExpansionCapacity = 40;
+constexpr std::size_t kAbbreviationCapacity = wordfile::kAbbreviationCapacity;
+constexpr std::size_t kExpansionCapacity = wordfile::kExpansionCapacity;
 
 struct Abbreviation {
   std::string abbreviation;  // ends with "."

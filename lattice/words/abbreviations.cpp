@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/wordfile/abbreviation_line.h"
+
 namespace words {
 
 void AbbreviationLists::Clear() {
@@ -22,29 +24,19 @@ const Abbreviation* AbbreviationLists::Find(char letter, std::string_view key) c
 
 AbbreviationLine ParseAbbreviationLine(std::string_view line) {
   AbbreviationLine result;
-  std::string text(line);
-  std::size_t equals = text.find('=');
-  if (equals == std::string::npos) {
-    const std::size_t dot = text.find('.');
-    if (dot == std::string::npos || dot == 0 || dot + 1 >= text.size()) {
-      result.fault = AbbreviationLine::Fault::kMalformed;
-      return result;
-    }
-    std::string joined = text.substr(0, dot) + text.substr(dot + 1);
-    text = text.substr(0, dot) + ".=" + joined;
-    equals = dot + 1;
+  wordfile::AbbreviationLine parsed;
+  switch (wordfile::ParseAbbreviationLine(line, parsed)) {
+    case wordfile::AbbreviationLineFault::kNone: break;
+    case wordfile::AbbreviationLineFault::kAbbreviationTooLong:
+      result.fault = AbbreviationLine::Fault::kKeyTooLong;
+      break;
+    case wordfile::AbbreviationLineFault::kExpansionTooLong:
+      result.fault = AbbreviationLine::Fault::kExpansionTooLong;
+      break;
+    default: result.fault = AbbreviationLine::Fault::kMalformed; return result;
   }
-  if (equals < 2 || text[equals - 1] != '.') {
-    result.fault = AbbreviationLine::Fault::kMalformed;
-    return result;
-  }
-  result.key = text.substr(0, equals);
-  result.expansion = text.substr(equals + 1);
-  if (result.key.size() > kAbbreviationKeyCapacity) {
-    result.fault = AbbreviationLine::Fault::kKeyTooLong;
-  } else if (result.expansion.size() > kExpansionCapacity) {
-    result.fault = AbbreviationLine::Fault::kExpansionTooLong;
-  }
+  result.key = std::move(parsed.abbreviation);
+  result.expansion = std::move(parsed.expansion);
   return result;
 }
 

@@ -8,12 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "common/wordfile/abbreviation_line.h"
 #include "lattice/words/char_forms.h"
 
 namespace words {
 
-inline constexpr std::size_t kAbbreviationKeyCapacity = 20;
-inline constexpr std::size_t kExpansionCapacity = 40;
+inline constexpr std::size_t kAbbreviationKeyCapacity = wordfile::kAbbreviationCapacity;
+inline constexpr std::size_t kExpansionCapacity = wordfile::kExpansionCapacity;
 
 struct Abbreviation {
   std::string key;        // with its final "."
