@@ -15,32 +15,24 @@ constexpr int kAlreadyThere = 60;
 constexpr int kEntryInserted = 81;
 constexpr int kNotALetter = 83;
 
+enum class Outcome { kInserted, kNotInserted, kLost };
+
 // Second character of a text through the sort fold (ß as S).
 unsigned char FoldedSecond(std::string_view text) {
   return wordfile::SortFold(static_cast<unsigned char>(text[1]));
 }
 
-}  // namespace
-
-bool InsertEntry(LexeditState& state, const std::string& entry) {
+// One pass of the insertion over the letter file as it is now.
+Outcome InsertOnce(LexeditState& state, const std::string& entry, const std::string& folded,
+                   const std::string& name) {
   console::Console& c = state.console;
-  const std::string folded = wordfile::SortFoldText(entry);
-  // Whatever comes here lands in a file named after its first letter; a
-  // character that is no letter would name a file outside the word set.
-  if (folded.empty() || folded[0] < 'A' || folded[0] > 'Z') {
-    console::Beep(c);
-    console::WriteLine(c, entry);
-    console::ShowMessage(c, kNotALetter);
-    return false;
-  }
-  const std::string name = LetterFileName(state, folded[0]);
   constexpr int kFlags = report::kEndLine | report::kNameAndMessage;
   std::unique_ptr<wordfile::EntryReader> reader = OpenOrCreateWordFile(state, name, kFlags);
-  if (!reader) return false;
+  if (!reader) return Outcome::kNotInserted;
   std::unique_ptr<wordfile::WordFileRewrite> rewrite = CreateCopyFile(state, name, kFlags);
   if (!rewrite) {
     reader->Close();
-    return false;
+    return Outcome::kNotInserted;
   }
   wordfile::EntryWriter& writer = rewrite->Writer();
 
@@ -67,7 +59,7 @@ bool InsertEntry(LexeditState& state, const std::string& entry) {
       DiscardCopyFile(*reader, *rewrite);
       c.messageText = line.text;
       console::ShowMessage(c, kAlreadyThere);
-      return false;
+      return Outcome::kNotInserted;
     }
     if (order < 0) {
       if (!previous.empty()) console::WriteLine(c, previous);
@@ -91,9 +83,40 @@ bool InsertEntry(LexeditState& state, const std::string& entry) {
   while (reader->Read(line))
     if (!line.Empty()) writer.Write(line.text);
 
-  if (!ReplaceWordFile(state, *reader, *rewrite)) return false;
-  console::ShowMessage(c, kEntryInserted);
-  return true;
+  switch (ReplaceWordFile(state, *reader, *rewrite)) {
+    case Replacement::kDone: return Outcome::kInserted;
+    case Replacement::kLost: return Outcome::kLost;
+    case Replacement::kFailed: break;
+  }
+  return Outcome::kNotInserted;
+}
+
+}  // namespace
+
+bool InsertEntry(LexeditState& state, const std::string& entry) {
+  console::Console& c = state.console;
+  const std::string folded = wordfile::SortFoldText(entry);
+  // Whatever comes here lands in a file named after its first letter; a
+  // character that is no letter would name a file outside the word set.
+  if (folded.empty() || folded[0] < 'A' || folded[0] > 'Z') {
+    console::Beep(c);
+    console::WriteLine(c, entry);
+    console::ShowMessage(c, kNotALetter);
+    return false;
+  }
+  const std::string name = LetterFileName(state, folded[0]);
+  // When another program replaced the file meanwhile, the insertion is
+  // done again on its version.
+  for (int attempt = 0; attempt < kRewriteAttempts; ++attempt) {
+    switch (InsertOnce(state, entry, folded, name)) {
+      case Outcome::kInserted:
+        console::ShowMessage(c, kEntryInserted);
+        return true;
+      case Outcome::kNotInserted: return false;
+      case Outcome::kLost: break;
+    }
+  }
+  return false;
 }
 
 }  // namespace lexedit

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "lexedit/lexedit_fixture.h"
+#include "platform/file_replacement.h"
 
 namespace lexedit {
 namespace {
@@ -44,7 +45,7 @@ TEST_F(EntryInsertionTest, PlacesTheEntryInOrder) {
     lex.files.AddFile("LEXICONA.DAT", c.before);
     EXPECT_TRUE(InsertEntry(lex.state, c.entry));
     EXPECT_EQ(lex.File("LEXICONA.DAT"), c.after);
-    EXPECT_FALSE(lex.files.Exists("LEXICONA.COP"));
+    EXPECT_EQ(lex.files.List("*.COP").size(), 0u);
   }
 }
 
@@ -60,7 +61,7 @@ TEST_F(EntryInsertionTest, DuplicateOnceFoldedIsRefusedAndNothingChanges) {
   EXPECT_FALSE(InsertEntry(lex.state, "abc=X"));
   EXPECT_FALSE(InsertEntry(lex.state, "ABC=y"));
   EXPECT_EQ(lex.File("LEXICONA.DAT"), before);
-  EXPECT_FALSE(lex.files.Exists("LEXICONA.COP"));
+  EXPECT_EQ(lex.files.List("*.COP").size(), 0u);
   EXPECT_NE(lex.Screen().find("#60[ABC=y]"), std::string::npos) << lex.Screen();
 }
 
@@ -91,7 +92,25 @@ TEST_F(EntryInsertionTest, ReadOnlyOrFullDiskKeepsTheOldFile) {
   lex.keys.PushText(" ");
   EXPECT_FALSE(InsertEntry(lex.state, "ABC=x"));
   EXPECT_EQ(lex.File("LEXICONA.DAT"), before);
-  EXPECT_NE(lex.Screen().find("LEXICONA.COP#50"), std::string::npos) << lex.Screen();
+  EXPECT_NE(lex.Screen().find(platform::TemporaryNameFor("LEXICONA.COP") + "#50"),
+            std::string::npos)
+      << lex.Screen();
+}
+
+// Another program inserts into the same letter file while this one writes
+// its copy: the other's entry is kept, this one's is inserted into the
+// other's version, and the screen says so.
+TEST_F(EntryInsertionTest, AFileReplacedMeanwhileGetsTheEntryInsertedAgain) {
+  lex.files.AddFile("LEXICONA.DAT", "ABA=y\r\nABD=z\r\n");
+  int renames = 0;
+  lex.files.beforeRename = [&] {
+    if (++renames == 1) lex.files.AddFile("LEXICONA.DAT", "ABA=y\r\nABB=other\r\nABD=z\r\n");
+  };
+  ASSERT_TRUE(InsertEntry(lex.state, "ABC=x"));
+  EXPECT_EQ(renames, 2);
+  EXPECT_EQ(lex.File("LEXICONA.DAT"), "ABA=y\r\nABB=other\r\nABC=x\r\nABD=z\r\n");
+  EXPECT_EQ(lex.Screen(), "ABA=y\nABC=x\nABD=z\nLEXICONA.DAT#118\nABB=other\nABC=x\nABD=z\n#81\n");
+  EXPECT_EQ(lex.files.List("*.COP").size(), 0u);
 }
 
 TEST_F(EntryInsertionTest, LargeFileStaysSortedAndCompact) {

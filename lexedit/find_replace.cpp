@@ -53,6 +53,7 @@ enum class Outcome {
   kNextLetter,  // the file is done (or could not be read): go on
   kAbandoned,   // the abort letter at a question
   kStopped,     // the file could not be copied again after a change
+  kAgain,       // another program replaced the file first: scan its version
 };
 
 class FindScan {
@@ -115,17 +116,20 @@ class FindScan {
       }
       std::string changed;
       const Outcome outcome = ScanFile(*reader, *rewrite, changed);
+      restarted = true;
+      if (outcome == Outcome::kAgain) continue;
       if (outcome != Outcome::kNextLetter || changed.empty()) return outcome;
       // The changed line goes back through the insertion, which files it
       // under its own first letter; then this letter is read again.
       CopyRest(state_, *reader, rewrite->Writer());
-      if (!ReplaceWordFile(state_, *reader, *rewrite)) return Outcome::kStopped;
+      const Replacement replaced = ReplaceWordFile(state_, *reader, *rewrite);
+      if (replaced == Replacement::kLost) continue;
+      if (replaced != Replacement::kDone) return Outcome::kStopped;
       console::ShowMessage(c_, kRewritten);
       InsertEntry(state_, changed);
       if (mode_ != Mode::kDelete) changedLines_.insert(changed);
       console::ShowMessage(c_, kReinserted);
       if (console::AbortKeyWaiting(c_)) ForceConfirm();
-      restarted = true;
     }
   }
 
@@ -180,7 +184,7 @@ class FindScan {
       }
     }
     if (deleted) {
-      ReplaceWordFile(state_, reader, rewrite);
+      if (ReplaceWordFile(state_, reader, rewrite) == Replacement::kLost) return Outcome::kAgain;
     } else {
       DiscardCopyFile(reader, rewrite);
     }

@@ -32,7 +32,7 @@ class FindReplaceTest : public ::testing::Test {
   std::string C() { return lex.File("LEXICONC.DAT"); }
   void Done() {
     EXPECT_TRUE(lex.keys.Exhausted());
-    EXPECT_FALSE(lex.files.Exists("LEXICONC.COP"));
+    EXPECT_EQ(lex.files.List("*.COP").size(), 0u);
   }
   testing::HeadlessLexedit lex;
 };
@@ -51,6 +51,25 @@ TEST_F(FindReplaceTest, DeleteMatchesTheCaseAsTyped) {
   EXPECT_EQ(C(), "CHAT=" + kFelin + "\r\n");
   EXPECT_NE(lex.Screen().find("#66F\n#84\nF\n" + kFelin + "=chat sauvage\n#109L\n"),
             std::string::npos) << lex.Screen();
+}
+
+// Another program replaces the file while lines are being deleted: its
+// version is scanned again and the question asked again.
+TEST_F(FindReplaceTest, DeletingFromAFileReplacedMeanwhileAsksAgainOnTheNewVersion) {
+  lex.files.AddFile("LEXICONC.DAT", "CHAT=a\r\nCHIEN=b\r\n");
+  int renames = 0;
+  lex.files.beforeRename = [&] {
+    if (++renames == 1) lex.files.AddFile("LEXICONC.DAT", "CHAT=a\r\nCHIEN=b\r\nCHOU=c\r\n");
+  };
+  lex.keys.PushText("CHAT\rC");
+  lex.keys.PushText("L");  // delete CHAT=a
+  lex.keys.PushText("L");  // asked again on the other's version
+  lex.keys.PushText("N");
+  FindToDeleteOrEdit(lex.state);
+  Done();
+  EXPECT_EQ(renames, 2);
+  EXPECT_EQ(C(), "CHIEN=b\r\nCHOU=c\r\n");
+  EXPECT_NE(lex.Screen().find("LEXICONC.DAT#118"), std::string::npos) << lex.Screen();
 }
 
 TEST_F(FindReplaceTest, KeepingEveryLineLeavesTheFileAsItWas) {

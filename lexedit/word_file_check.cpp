@@ -182,7 +182,9 @@ class Check {
         if (rewrite) {
           // The entry goes back in at its place; the file is read again.
           CopyRest(state_, reader, rewrite->Writer());
-          if (!ReplaceWordFile(state_, reader, *rewrite)) return Outcome::kEnd;
+          const Replacement replaced = ReplaceWordFile(state_, reader, *rewrite);
+          if (replaced == Replacement::kLost) return Outcome::kRestart;
+          if (replaced != Replacement::kDone) return Outcome::kEnd;
           console::ShowMessage(c_, kRewritten);
           InsertEntry(state_, line.text);
           console::ShowMessage(c_, kReinserted);

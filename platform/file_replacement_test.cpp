@@ -1,6 +1,7 @@
 #include "platform/file_replacement.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "platform/memory_file_system.h"
 
@@ -44,6 +45,54 @@ TEST(FileReplacement, DroppedWithoutCommitKeepsTheOldFile) {
   }
   EXPECT_EQ(fs.Content("A.EBR"), "old");
   EXPECT_FALSE(fs.Exists(ReplacementNameFor("A.EBR")));
+}
+
+TEST(FileReplacement, TemporaryNamesCarryTheProcessNumberBeforeTheLastExtension) {
+  const std::string pid = std::to_string(::getpid());
+  EXPECT_EQ(TemporaryNameFor("GRID.RTL.$$$"), "GRID.RTL." + pid + ".$$$");
+  EXPECT_EQ(TemporaryNameFor("W\\LEXICONA.COP", 2), "W\\LEXICONA." + pid + "-3.COP");
+  EXPECT_EQ(TemporaryNameFor("my.dir/NAME"), "my.dir/NAME." + pid);
+  EXPECT_EQ(ReplacementNameFor("GRID.RTL"), "GRID.RTL." + pid + ".$$$");
+}
+
+TEST(FileReplacement, NamesTakenAreSkippedAndLeftAlone) {
+  MemoryFileSystem fs;
+  fs.AddFile("GRID.RTL", "old");
+  fs.AddFile(TemporaryNameFor("GRID.RTL.$$$"), "left by a crash");
+  int error = 0;
+  auto first = FileReplacement::Begin(fs, "GRID.RTL", &error);
+  auto second = FileReplacement::Begin(fs, "GRID.RTL", &error);
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(first->TemporaryName(), TemporaryNameFor("GRID.RTL.$$$", 1));
+  EXPECT_EQ(second->TemporaryName(), TemporaryNameFor("GRID.RTL.$$$", 2));
+  first->Write("first");
+  second->Write("second");
+  EXPECT_EQ(first->Commit(), 0);
+  EXPECT_EQ(fs.Content("GRID.RTL"), "first");
+  EXPECT_EQ(second->Commit(), 0);
+  EXPECT_EQ(fs.Content("GRID.RTL"), "second");
+  EXPECT_EQ(fs.Content(TemporaryNameFor("GRID.RTL.$$$")), "left by a crash");
+}
+
+TEST(FileReplacement, ATemporaryNameBlockedByADirectoryFailsTheBegin) {
+  MemoryFileSystem fs;
+  fs.AddDirectory(ReplacementNameFor("GRID.RTL"));
+  int error = 0;
+  EXPECT_FALSE(FileReplacement::Begin(fs, "GRID.RTL", &error));
+  EXPECT_EQ(error, doserr::kAccessDenied);
+}
+
+TEST(FileReplacement, CommitIfUnchangedKeepsAnotherWritersFile) {
+  MemoryFileSystem fs;
+  fs.AddFile("GRID.RTL", "old");
+  int error = 0;
+  const FileStamp read = fs.OpenRead("GRID.RTL", &error)->Stamp();
+  auto out = FileReplacement::Begin(fs, "GRID.RTL", &error);
+  out->Write("mine");
+  fs.AddFile("GRID.RTL", "theirs");
+  EXPECT_EQ(out->CommitIfUnchanged(read), doserr::kSharingViolation);
+  EXPECT_EQ(fs.Content("GRID.RTL"), "theirs");
+  EXPECT_FALSE(fs.Exists(out->TemporaryName()));
 }
 
 TEST(FileReplacement, MissingDirectoryIsReportedAtBegin) {
