@@ -38,6 +38,11 @@ std::unique_ptr<FileReplacement> FileReplacement::Begin(FileSystem& fs, std::str
 std::unique_ptr<FileReplacement> FileReplacement::Begin(FileSystem& fs, std::string_view name,
                                                         std::string_view temporaryBase,
                                                         int* error) {
+  // Renamed over a pipe or a device, the new file would take its place.
+  if (fs.ExistsAsNonFile(name)) {
+    *error = doserr::kAccessDenied;
+    return nullptr;
+  }
   int createError = 0;
   for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
     std::string temporary = TemporaryNameFor(temporaryBase, attempt);

@@ -33,6 +33,7 @@ std::string ReplacementNameFor(std::string_view name);
 
 class FileReplacement : public OutputFile {
  public:
+  // kAccessDenied when `name` is a directory, a pipe or a device.
   static std::unique_ptr<FileReplacement> Begin(FileSystem& fs, std::string_view name,
                                                 int* error);
   // The same with a temporary name made from a base of the caller's

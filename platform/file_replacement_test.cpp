@@ -1,9 +1,13 @@
 #include "platform/file_replacement.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "platform/memory_file_system.h"
+#include "platform/real_file_system.h"
 
 namespace platform {
 namespace {
@@ -80,6 +84,25 @@ TEST(FileReplacement, ATemporaryNameBlockedByADirectoryFailsTheBegin) {
   int error = 0;
   EXPECT_FALSE(FileReplacement::Begin(fs, "GRID.RTL", &error));
   EXPECT_EQ(error, doserr::kAccessDenied);
+}
+
+TEST(FileReplacement, NothingTakesThePlaceOfADirectoryPipeOrDevice) {
+  MemoryFileSystem fs;
+  fs.AddDirectory("OUT.RTF");
+  int error = 0;
+  EXPECT_FALSE(FileReplacement::Begin(fs, "OUT.RTF", &error));
+  EXPECT_EQ(error, doserr::kAccessDenied);
+  EXPECT_TRUE(fs.List("OUT.RTF.*").empty());
+
+  char pattern[] = "/tmp/file_replacement_XXXXXX";
+  const std::string dir = ::mkdtemp(pattern);
+  ASSERT_EQ(::mkfifo((dir + "/PIPE.RTF").c_str(), 0600), 0);
+  RealFileSystem disk{DosPathMapper()};
+  EXPECT_FALSE(FileReplacement::Begin(disk, dir + "/PIPE.RTF", &error));
+  EXPECT_EQ(error, doserr::kAccessDenied);
+  EXPECT_TRUE(std::filesystem::is_fifo(dir + "/PIPE.RTF"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
+  std::filesystem::remove_all(dir);
 }
 
 TEST(FileReplacement, CommitIfUnchangedKeepsAnotherWritersFile) {

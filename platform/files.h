@@ -66,7 +66,9 @@ class FileSystem {
   virtual std::unique_ptr<InputFile> OpenRead(std::string_view name, int* error) = 0;
   // Creates or truncates the file. A new file gets the name exactly as
   // given; an existing one of the same name in another case is the one
-  // truncated (one file per DOS name).
+  // truncated (one file per DOS name). Like Append, refuses with
+  // kAccessDenied a name that is not a regular file (ExistsAsNonFile),
+  // without waiting for a pipe's reader.
   virtual std::unique_ptr<OutputFile> Create(std::string_view name, int* error) = 0;
   // Creates a file that does not exist yet, in one step with the test, so
   // that of two processes creating one name only one succeeds: kFileExists
@@ -87,6 +89,10 @@ class FileSystem {
                                 const FileStamp& expected);
   // Whether a file or directory of that name exists.
   virtual bool Exists(std::string_view name) = 0;
+  // Whether something other than a regular file has that name: a
+  // directory, a pipe, a device. Nothing is written into such a name, nor
+  // put in its place.
+  virtual bool ExistsAsNonFile(std::string_view /*name*/) { return false; }
   // Entries matching a pattern whose last component may hold "*" and "?"
   // (matched without regard to case, "*.*" matching every name), files and
   // directories alike, in name order, without "." and "..".

@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -430,6 +431,32 @@ TEST(RealFileSystem, ReadsRegularFilesOnly) {
   char buffer[32];
   EXPECT_EQ(plain->Read(buffer, sizeof buffer), 13);
   std::filesystem::remove_all(dir);
+}
+
+TEST(RealFileSystem, WritesRegularFilesOnlyWithoutWaiting) {
+  RealDisk disk;
+  const std::string dir = disk.Root().substr(0, disk.Root().size() - 1);
+  ASSERT_EQ(::mkfifo((dir + "/PIPE.TXT").c_str(), 0600), 0);
+  ASSERT_EQ(::mkfifo((dir + "/READ.TXT").c_str(), 0600), 0);
+  const int reader = ::open((dir + "/READ.TXT").c_str(), O_RDONLY | O_NONBLOCK);  // a waiting reader
+  std::filesystem::create_symlink("/dev/null", dir + "/NULL.TXT");
+  disk.PutDirectory("DIR.TXT");
+  FileSystem& fs = disk.fs();
+  for (const char* name : {"PIPE.TXT", "READ.TXT", "NULL.TXT", "DIR.TXT"}) {
+    const std::string path = disk.Root() + name;
+    int error = 0;
+    EXPECT_EQ(fs.Create(path, &error), nullptr) << name;
+    EXPECT_EQ(error, doserr::kAccessDenied) << name;
+    EXPECT_EQ(fs.Append(path, &error), nullptr) << name;
+    EXPECT_EQ(error, doserr::kAccessDenied) << name;
+    EXPECT_TRUE(fs.ExistsAsNonFile(path)) << name;
+  }
+  ::close(reader);
+  EXPECT_TRUE(std::filesystem::is_fifo(dir + "/PIPE.TXT"));
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+  disk.Put("PLAIN.TXT", "");
+  EXPECT_FALSE(fs.ExistsAsNonFile(disk.Root() + "PLAIN.TXT"));
+  EXPECT_FALSE(fs.ExistsAsNonFile(disk.Root() + "NONE.TXT"));
 }
 
 }  // namespace

@@ -274,6 +274,12 @@ bool MemoryFileSystem::Exists(std::string_view name) {
   return ResolveExisting(probe, Normalize(name)).error == 0;
 }
 
+bool MemoryFileSystem::ExistsAsNonFile(std::string_view name) {
+  MemoryProbe probe(*this);
+  const ResolvedPath resolved = ResolveExisting(probe, Normalize(name));
+  return resolved.error == 0 && probe.IsDirectory(resolved.path);
+}
+
 std::vector<DirEntry> MemoryFileSystem::List(std::string_view pattern) {
   MemoryProbe probe(*this);
   return ListMatching(probe, Normalize(pattern));

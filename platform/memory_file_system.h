@@ -47,6 +47,7 @@ class MemoryFileSystem : public FileSystem {
   int RenameIfUnchanged(std::string_view from, std::string_view to,
                         const FileStamp& expected) override;
   bool Exists(std::string_view name) override;
+  bool ExistsAsNonFile(std::string_view name) override;
   std::vector<DirEntry> List(std::string_view pattern) override;
 
  private:

@@ -144,6 +144,35 @@ int OpenPath(const std::string& path, int flags, int* error, int fallback) {
   return fd;
 }
 
+bool IsNonFile(const std::string& path) {
+  struct stat info;
+  return ::stat(HostPath(path), &info) == 0 && !S_ISREG(info.st_mode);
+}
+
+// Opens a resolved path for writing, only as a regular file: a pipe would
+// hold the open until a reader comes (O_NONBLOCK keeps it from waiting), a
+// device would take the bytes somewhere else. Tested before the open too,
+// so that no device is opened at all.
+int OpenForWriting(const std::string& path, int flags, int* error) {
+  if (IsNonFile(path)) {
+    *error = doserr::kAccessDenied;
+    return -1;
+  }
+  const int fd = OpenPath(path, flags | O_NONBLOCK | O_NOCTTY, error, doserr::kWriteFault);
+  if (fd < 0) {
+    if (errno == ENXIO) *error = doserr::kAccessDenied;  // a pipe without a reader
+    return -1;
+  }
+  struct stat info;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    *error = doserr::kAccessDenied;
+    return -1;
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
 // Makes a rename durable: the directory entry itself must reach the disk.
 void SyncDirectoryOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
@@ -186,7 +215,7 @@ std::unique_ptr<OutputFile> RealFileSystem::Create(std::string_view name, int* e
     *error = resolved.error;
     return nullptr;
   }
-  const int fd = OpenPath(resolved.path, O_WRONLY | O_CREAT | O_TRUNC, error, doserr::kWriteFault);
+  const int fd = OpenForWriting(resolved.path, O_WRONLY | O_CREAT | O_TRUNC, error);
   if (fd < 0) return nullptr;
   return std::make_unique<DiskOutputFile>(fd);
 }
@@ -216,7 +245,7 @@ std::unique_ptr<OutputFile> RealFileSystem::Append(std::string_view name, int* e
     *error = resolved.error;
     return nullptr;
   }
-  const int fd = OpenPath(resolved.path, O_WRONLY | O_APPEND, error, doserr::kWriteFault);
+  const int fd = OpenForWriting(resolved.path, O_WRONLY | O_APPEND, error);
   if (fd < 0) return nullptr;
   return std::make_unique<DiskOutputFile>(fd);
 }
@@ -276,6 +305,12 @@ int RealFileSystem::RenameIfUnchanged(std::string_view from, std::string_view to
 bool RealFileSystem::Exists(std::string_view name) {
   DiskProbe probe;
   return ResolveExisting(probe, mapper_.ToHost(name)).error == 0;
+}
+
+bool RealFileSystem::ExistsAsNonFile(std::string_view name) {
+  DiskProbe probe;
+  const ResolvedPath resolved = ResolveExisting(probe, mapper_.ToHost(name));
+  return resolved.error == 0 && IsNonFile(resolved.path);
 }
 
 std::vector<DirEntry> RealFileSystem::List(std::string_view pattern) {

@@ -34,6 +34,7 @@ class FaultyFileSystem : public platform::FileSystem {
   int RenameIfUnchanged(std::string_view from, std::string_view to,
                         const platform::FileStamp& expected) override;
   bool Exists(std::string_view name) override { return inner_.Exists(name); }
+  bool ExistsAsNonFile(std::string_view name) override { return inner_.ExistsAsNonFile(name); }
   std::vector<platform::DirEntry> List(std::string_view pattern) override {
     return inner_.List(pattern);
   }
