@@ -113,6 +113,44 @@ TEST_F(EntryInsertionTest, AFileReplacedMeanwhileGetsTheEntryInsertedAgain) {
   EXPECT_EQ(lex.files.List("*.COP").size(), 0u);
 }
 
+// A changed line takes the place of the old one, in one rewrite when both
+// belong to the same letter file, else inserted first and removed after.
+TEST_F(EntryInsertionTest, ReplaceEntryNeverLeavesTheLineOutOfItsFile) {
+  const struct {
+    const char* name;
+    const char* a;  // LEXICONA.DAT before
+    const char* old;
+    const char* entry;
+    bool replaced;
+    const char* aAfter;
+    const char* bAfter;  // "" for no LEXICONB.DAT
+  } cases[] = {
+      {"moves within its file", "ABA=y\r\nABD=z\r\nABZ=x\r\n", "ABZ=x", "ABB=x", true,
+       "ABA=y\r\nABB=x\r\nABD=z\r\n", ""},
+      {"changes only its case", "ABC=x\r\nABD=z\r\n", "ABC=x", "abc=x", true,
+       "abc=x\r\nABD=z\r\n", ""},
+      {"equals another line: the old one leaves", "ABA=y\r\nABD=z\r\n", "ABD=z", "aba=y", true,
+       "ABA=y\r\n", ""},
+      {"goes to another file", "ABC=x\r\nABD=z\r\n", "ABC=x", "BCD=x", true, "ABD=z\r\n",
+       "BCD=x\r\n"},
+      {"the other file cannot be read: it stays", "ABC=x\r\n", "ABC=x", "BCD=x", false,
+       "ABC=x\r\n", "<dir>"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::HeadlessLexedit fresh;
+    fresh.Prepare();
+    fresh.files.AddFile("LEXICONA.DAT", c.a);
+    if (std::string(c.bAfter) == "<dir>") fresh.files.AddDirectory("LEXICONB.DAT");
+    fresh.keys.PushText(" ");
+    EXPECT_EQ(ReplaceEntry(fresh.state, "LEXICONA.DAT", c.old, c.entry), c.replaced);
+    EXPECT_EQ(fresh.File("LEXICONA.DAT"), c.aAfter);
+    if (std::string(c.bAfter) != "<dir>")
+      EXPECT_EQ(fresh.File("LEXICONB.DAT"), *c.bAfter ? c.bAfter : "<missing>");
+    EXPECT_EQ(fresh.files.List("*.COP").size(), 0u);
+  }
+}
+
 TEST_F(EntryInsertionTest, LargeFileStaysSortedAndCompact) {
   std::string before;
   for (int i = 0; i < 8000; ++i) {

@@ -121,7 +121,7 @@ TEST_F(FindReplaceTest, ReplaceUnconfirmedRewritesAndRescans) {
   FindAndReplace(lex.state);
   Done();
   EXPECT_EQ(C(), "CHAT=chat\r\nCHIEN=ami\r\n");
-  EXPECT_NE(lex.Screen().find("CHAT=chat\n#99\n#75"), std::string::npos) << lex.Screen();
+  EXPECT_NE(lex.Screen().find("CHAT=chat\n#75"), std::string::npos) << lex.Screen();
 }
 
 TEST_F(FindReplaceTest, ReplacementMovesTheLineToAnotherLetterFile) {
@@ -202,6 +202,59 @@ TEST_F(FindReplaceTest, CommandFileRunsEveryCommandOverAllLetters) {
   Done();
   EXPECT_EQ(C(), "CHAT=" + kFelin + "\r\nCHIEN=compagnon\r\n");
   EXPECT_EQ(lex.File("LEXICONM.DAT"), "MOINEAU=passerau\r\n");
+}
+
+// A replacement that makes the line longer than a line is read gives the
+// line back cut, as the restarted scan reads it: the run ends, whatever the
+// line's length. (A disk that fills after a few dozen rewrites ends a run
+// that would not.)
+TEST_F(FindReplaceTest, AReplacementGrowingTheLineEndsAlsoForCutLines) {
+  const struct {
+    int length;  // of the line; one x more, up to 255 characters
+    int renames;
+  } cases[] = {{255, 0}, {254, 1}, {40, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.length);
+    const std::string line = "KATZE=" + std::string(c.length - 6, 'x');
+    lex.files.AddFile("LEXICONK.DAT", line + "\r\n");
+    lex.files.AddFile("CMD.TXT", "x\r\nxx\r\nN\r\n");
+    int renames = 0;
+    lex.files.SetCapacity(SIZE_MAX);
+    lex.files.beforeRename = [&] {
+      if (++renames == 40) lex.files.SetCapacity(0);
+    };
+    lex.keys.PushText("CMD.TXT\r");
+    lex.keys.PushIdle(1);
+    lex.keys.PushText(" ");
+    ReplaceFromCommandFile(lex.state);
+    EXPECT_EQ(renames, c.renames);
+    const std::string expected =
+        c.length == 255 ? line : "KATZE=" + std::string(std::min(c.length - 5, 249), 'x');
+    EXPECT_EQ(lex.File("LEXICONK.DAT"), expected + "\r\n");
+    EXPECT_EQ(lex.files.List("*.COP").size(), 0u);
+  }
+}
+
+// A line whose change files it under another letter is never out of both
+// files: the new line is in its file before the old one leaves.
+TEST_F(FindReplaceTest, AMovedLineIsInOneOfTheFilesAtEveryRewrite) {
+  lex.files.AddFile("LEXICONC.DAT", "CHAT=" + kFelin + "\r\nCHIEN=ami\r\n");
+  lex.files.AddFile("LEXICONM.DAT", "MOINEAU=oiseau\r\n");
+  int renames = 0;
+  lex.files.beforeRename = [&] {
+    ++renames;
+    const std::string both = lex.File("LEXICONC.DAT") + lex.File("LEXICONM.DAT");
+    EXPECT_NE(both.find("=" + kFelin), std::string::npos) << "rename " << renames;
+  };
+  lex.keys.PushText("CHAT\rMATOU\rN");
+  lex.keys.PushText("C");
+  lex.keys.PushIdle(1);
+  lex.keys.PushText("N");  // no other letter
+  FindAndReplace(lex.state);
+  Done();
+  EXPECT_EQ(renames, 2);
+  EXPECT_EQ(C(), "CHIEN=ami\r\n");
+  EXPECT_EQ(lex.File("LEXICONM.DAT"), "MATOU=" + kFelin + "\r\nMOINEAU=oiseau\r\n");
 }
 
 TEST_F(FindReplaceTest, MissingCommandFileIsReported) {
