@@ -29,16 +29,23 @@ class ShippedDataTest : public testing::Test {
   std::uint16_t errorFlag = 99;
 };
 
-// The shipped configurations are the defaults with the shipped word sets
-// and word list, exactly as the save command writes them.
-TEST_F(ShippedDataTest, ConfigurationsAreTheDefaultsWithTheShippedWordSetsAsSaved) {
+// The shipped configurations are the defaults with what a user of today
+// expects: prints as PDF, the letter table of the set-up's language, words
+// of two letters at least (no definitions for single letters); and the
+// shipped word sets and word list. Exactly as the save command writes them.
+TEST_F(ShippedDataTest, ConfigurationsAreTheDefaultsOfTodayAsSaved) {
   const struct {
     const char* subdirectory;
+    const char* letterTable;
     const char* paths;
     const char* wordList;
-  } cases[] = {{"", "DEUTSCH", "DE10X10"}, {"en/", "ENGLISH", "EN10X10"}};
+  } cases[] = {{"", "GERMAN", "DEUTSCH", "DE10X10"}, {"en/", "AMERICA", "ENGLISH", "EN10X10"}};
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.subdirectory);
     Settings expected;
+    expected.options[1] = '2';
+    expected.printer = "PDF";
+    expected.letterConvert = c.letterTable;
     expected.databasePaths = c.paths;
     expected.ipFile = c.wordList;
     Settings s;
@@ -50,6 +57,7 @@ TEST_F(ShippedDataTest, ConfigurationsAreTheDefaultsWithTheShippedWordSetsAsSave
     EXPECT_EQ(ConfigurationFileLines(s), ConfigurationFileLines(expected));
     ApplyOptionString(s);
     EXPECT_FALSE(s.configChanged);
+    EXPECT_EQ(s.minWordLength, 2);
 
     std::string bytes;
     ASSERT_EQ(platform::ReadWholeFile(fs, dir + "LATTICE.CFG", bytes), 0);
