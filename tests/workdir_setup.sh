@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The work directory set-up of run.sh: a fresh one gets the shipped defaults
 # of today (PDF printing, the letter table of its language, words of two
+# letters at least, tables described in its language); one made before keeps
 # its saved configuration and files when the set-up runs again.
 source "$(dirname "$0")/lib.sh"
 setup="$(dirname "$0")/../tools/setup/workdir.sh"
@@ -14,6 +15,8 @@ for language in de en; do
   table=GERMAN; [ "$language" = en ] && table=AMERICA
   expect_contains "$language: letter table" "LETTERCONVERT: $table" "$config"
 done
+expect_contains "de: tables described in German" "Deutsch" "$(grep -a DESCRIPTION "$work/de/GERMAN.LCT")"
+expect_contains "en: tables described in English" "German" "$(grep -a DESCRIPTION "$work/en/GERMAN.LCT")"
 
 # A work directory of an earlier version, with its own saved settings and a
 # changed letter table.
