@@ -5,7 +5,6 @@
 #include <functional>
 
 #include "common/wordfile/entry_reader.h"
-
 #include "common/wordfile/testing/faulty_file_system.h"
 #include "platform/memory_file_system.h"
 
