@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds what is out of date and starts a program of the suite in the
-# per-user work directory, which is created from the shipped defaults on
-# first run and kept afterwards.
+# Builds what is out of date of the programs and the files they read (not
+# the tests and benchmarks: ./test.sh builds those) and starts a program of
+# the suite in the per-user work directory, which is created from the
+# shipped defaults on first run and kept afterwards.
 #
 #   ./run.sh [--english] [lattice ARGS | lexedit ARGS | lexsort ARGS]
 set -euo pipefail
@@ -14,10 +15,14 @@ program=lattice
 case "${1:-}" in lattice|lexedit|lexsort) program=$1; shift ;; esac
 
 build="$src/build"
+source "$src/tools/setup/compiler_cache.sh"
 if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
 fi
-cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" >/dev/null
+# The programs and command-line tools, the message files, the shipped
+# settings files and word sets; the build shows its progress.
+cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" --target \
+  lattice lexedit lexsort lattice-fill lattice-convert messages shipped_data shipped_wordsets >&2
 
 base="${XDG_DATA_HOME:-$HOME/.local/share}/lattice"
 work="$base"

@@ -9,10 +9,7 @@ jobs=$(nproc 2>/dev/null || echo 2)
 
 # ccache keeps compiled objects between runs, so a run after a small change
 # (or in a fresh clone on the same machine) rebuilds little.
-launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-# Paths relative to the checkout, so that clones in other places share them.
-export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+source tools/setup/compiler_cache.sh
 
 run_suite() {
   local dir=$1; shift

@@ -44,31 +44,35 @@ bool ListUsable(LexeditState& state) {
 
 // Writes the new line into the abbreviation file at its place in the order
 // of the sort-folded lines, through the copy file.
+// When another program replaced the file in between, the line is written
+// into its version again.
 void AddToAbbreviationFile(LexeditState& state, const std::string& newLine) {
   const std::string name = LetterFileName(state, wordfile::kAbbreviationMarker);
-  std::unique_ptr<wordfile::EntryReader> reader = OpenWordFile(state, name, report::kAll);
-  if (!reader) return;
-  int error = 0;
-  std::unique_ptr<wordfile::WordFileRewrite> rewrite =
-      wordfile::WordFileRewrite::Begin(state.files, name, false, &error);
-  if (!rewrite) {
-    reader->Close();
-    ShowAbbreviationFault(state, kAbbreviationCopyFailed, {});
-    return;
-  }
-  console::ShowMessage(state.console, kUpdatingFile);
-  const std::string folded = FoldAbbreviation(newLine);
-  bool written = false;
-  wordfile::EntryLine line;
-  while (reader->Read(line)) {
-    if (!written && FoldAbbreviation(line.raw) > folded) {
-      rewrite->Writer().Write(newLine);
-      written = true;
+  for (int attempt = 0; attempt < kRewriteAttempts; ++attempt) {
+    std::unique_ptr<wordfile::EntryReader> reader = OpenWordFile(state, name, report::kAll);
+    if (!reader) return;
+    int error = 0;
+    std::unique_ptr<wordfile::WordFileRewrite> rewrite =
+        wordfile::WordFileRewrite::Begin(state.files, name, false, &error);
+    if (!rewrite) {
+      reader->Close();
+      ShowAbbreviationFault(state, kAbbreviationCopyFailed, {});
+      return;
     }
-    rewrite->Writer().Write(line.raw);
+    console::ShowMessage(state.console, kUpdatingFile);
+    const std::string folded = FoldAbbreviation(newLine);
+    bool written = false;
+    wordfile::EntryLine line;
+    while (reader->Read(line)) {
+      if (!written && FoldAbbreviation(line.raw) > folded) {
+        rewrite->Writer().Write(newLine);
+        written = true;
+      }
+      rewrite->Writer().Write(line.raw);
+    }
+    if (!written) rewrite->Writer().Write(newLine);
+    if (ReplaceWordFile(state, *reader, *rewrite) != Replacement::kLost) break;
   }
-  if (!written) rewrite->Writer().Write(newLine);
-  ReplaceWordFile(state, *reader, *rewrite);
   console::PressKeyPause(state.console);
 }
 

@@ -115,7 +115,7 @@ TEST_F(AbbreviationsTest, AddWritesTheFileInOrder) {
   RunMenuCommand(lex.state, 'N');
   EXPECT_EQ(lex.File("LEXICON_.DAT"),
             "adj.=adjectif\r\nb.as\r\nfam.ilier\r\nqqn.=quelqu'un\r\nv.=verbe\r\n");
-  EXPECT_FALSE(lex.files.Exists("LEXICON_.COP"));
+  EXPECT_EQ(lex.files.List("LEXICON_.*.COP").size(), 0u);
   EXPECT_EQ(lex.state.abbreviations.entries.size(), 5u);
   EXPECT_TRUE(lex.keys.Exhausted());
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "lexedit/lexedit_fixture.h"
+#include "platform/file_replacement.h"
 
 namespace lexedit {
 namespace {
@@ -44,7 +45,7 @@ TEST_F(EntryInsertionTest, PlacesTheEntryInOrder) {
     lex.files.AddFile("LEXICONA.DAT", c.before);
     EXPECT_TRUE(InsertEntry(lex.state, c.entry));
     EXPECT_EQ(lex.File("LEXICONA.DAT"), c.after);
-    EXPECT_FALSE(lex.files.Exists("LEXICONA.COP"));
+    EXPECT_EQ(lex.files.List("*.COP").size(), 0u);
   }
 }
 
@@ -60,7 +61,7 @@ TEST_F(EntryInsertionTest, DuplicateOnceFoldedIsRefusedAndNothingChanges) {
   EXPECT_FALSE(InsertEntry(lex.state, "abc=X"));
   EXPECT_FALSE(InsertEntry(lex.state, "ABC=y"));
   EXPECT_EQ(lex.File("LEXICONA.DAT"), before);
-  EXPECT_FALSE(lex.files.Exists("LEXICONA.COP"));
+  EXPECT_EQ(lex.files.List("*.COP").size(), 0u);
   EXPECT_NE(lex.Screen().find("#60[ABC=y]"), std::string::npos) << lex.Screen();
 }
 
@@ -91,7 +92,64 @@ TEST_F(EntryInsertionTest, ReadOnlyOrFullDiskKeepsTheOldFile) {
   lex.keys.PushText(" ");
   EXPECT_FALSE(InsertEntry(lex.state, "ABC=x"));
   EXPECT_EQ(lex.File("LEXICONA.DAT"), before);
-  EXPECT_NE(lex.Screen().find("LEXICONA.COP#50"), std::string::npos) << lex.Screen();
+  EXPECT_NE(lex.Screen().find(platform::TemporaryNameFor("LEXICONA.COP") + "#50"),
+            std::string::npos)
+      << lex.Screen();
+}
+
+// Another program inserts into the same letter file while this one writes
+// its copy: the other's entry is kept, this one's is inserted into the
+// other's version, and the screen says so.
+TEST_F(EntryInsertionTest, AFileReplacedMeanwhileGetsTheEntryInsertedAgain) {
+  lex.files.AddFile("LEXICONA.DAT", "ABA=y\r\nABD=z\r\n");
+  int renames = 0;
+  lex.files.beforeRename = [&] {
+    if (++renames == 1) lex.files.AddFile("LEXICONA.DAT", "ABA=y\r\nABB=other\r\nABD=z\r\n");
+  };
+  ASSERT_TRUE(InsertEntry(lex.state, "ABC=x"));
+  EXPECT_EQ(renames, 2);
+  EXPECT_EQ(lex.File("LEXICONA.DAT"), "ABA=y\r\nABB=other\r\nABC=x\r\nABD=z\r\n");
+  EXPECT_EQ(lex.Screen(), "ABA=y\nABC=x\nABD=z\nLEXICONA.DAT#118\nABB=other\nABC=x\nABD=z\n#81\n");
+  EXPECT_EQ(lex.files.List("*.COP").size(), 0u);
+}
+
+// A changed line takes the place of the old one, in one rewrite when both
+// belong to the same letter file, else inserted first and removed after.
+TEST_F(EntryInsertionTest, ReplaceEntryNeverLeavesTheLineOutOfItsFile) {
+  const struct {
+    const char* name;
+    const char* a;  // LEXICONA.DAT before
+    const char* old;
+    const char* entry;
+    bool replaced;
+    const char* aAfter;
+    const char* bAfter;  // "" for no LEXICONB.DAT
+  } cases[] = {
+      {"moves within its file", "ABA=y\r\nABD=z\r\nABZ=x\r\n", "ABZ=x", "ABB=x", true,
+       "ABA=y\r\nABB=x\r\nABD=z\r\n", ""},
+      {"changes only its case", "ABC=x\r\nABD=z\r\n", "ABC=x", "abc=x", true,
+       "abc=x\r\nABD=z\r\n", ""},
+      {"equals another line: the old one leaves", "ABA=y\r\nABD=z\r\n", "ABD=z", "aba=y", true,
+       "ABA=y\r\n", ""},
+      {"goes to another file", "ABC=x\r\nABD=z\r\n", "ABC=x", "BCD=x", true, "ABD=z\r\n",
+       "BCD=x\r\n"},
+      {"the other file cannot be read: it stays", "ABC=x\r\n", "ABC=x", "BCD=x", false,
+       "ABC=x\r\n", "<dir>"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::HeadlessLexedit fresh;
+    fresh.Prepare();
+    fresh.files.AddFile("LEXICONA.DAT", c.a);
+    if (std::string(c.bAfter) == "<dir>") fresh.files.AddDirectory("LEXICONB.DAT");
+    fresh.keys.PushText(" ");
+    EXPECT_EQ(ReplaceEntry(fresh.state, "LEXICONA.DAT", c.old, c.entry), c.replaced);
+    EXPECT_EQ(fresh.File("LEXICONA.DAT"), c.aAfter);
+    if (std::string(c.bAfter) != "<dir>") {
+      EXPECT_EQ(fresh.File("LEXICONB.DAT"), *c.bAfter ? c.bAfter : "<missing>");
+    }
+    EXPECT_EQ(fresh.files.List("*.COP").size(), 0u);
+  }
 }
 
 TEST_F(EntryInsertionTest, LargeFileStaysSortedAndCompact) {

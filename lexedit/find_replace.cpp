@@ -53,6 +53,7 @@ enum class Outcome {
   kNextLetter,  // the file is done (or could not be read): go on
   kAbandoned,   // the abort letter at a question
   kStopped,     // the file could not be copied again after a change
+  kAgain,       // another program replaced the file first: scan its version
 };
 
 class FindScan {
@@ -113,26 +114,44 @@ class FindScan {
         reader->Close();
         return restarted ? Outcome::kStopped : Outcome::kNextLetter;
       }
-      std::string changed;
-      const Outcome outcome = ScanFile(*reader, *rewrite, changed);
-      if (outcome != Outcome::kNextLetter || changed.empty()) return outcome;
-      // The changed line goes back through the insertion, which files it
-      // under its own first letter; then this letter is read again.
-      CopyRest(state_, *reader, rewrite->Writer());
-      if (!ReplaceWordFile(state_, *reader, *rewrite)) return Outcome::kStopped;
+      Change change;
+      const Outcome outcome = ScanFile(*reader, *rewrite, change);
+      restarted = true;
+      if (outcome == Outcome::kAgain) continue;
+      if (outcome != Outcome::kNextLetter || change.changed.empty()) return outcome;
+      // Lines deleted before the change leave the file first, the old line
+      // still in it.
+      if (change.deletedBefore) {
+        rewrite->Writer().Write(change.old);
+        CopyRest(state_, *reader, rewrite->Writer());
+        const Replacement replaced = ReplaceWordFile(state_, *reader, *rewrite);
+        if (replaced == Replacement::kLost) continue;
+        if (replaced != Replacement::kDone) return Outcome::kStopped;
+      } else {
+        DiscardCopyFile(*reader, *rewrite);
+      }
+      // The changed line goes to the file of its own first letter, and the
+      // old one leaves this file only once the new one is in; then this
+      // letter is read again.
       console::ShowMessage(c_, kRewritten);
-      InsertEntry(state_, changed);
-      if (mode_ != Mode::kDelete) changedLines_.insert(changed);
+      ReplaceEntry(state_, name, change.old, change.changed);
       console::ShowMessage(c_, kReinserted);
       if (console::AbortKeyWaiting(c_)) ForceConfirm();
-      restarted = true;
     }
   }
 
+  // An edited or replaced line: the line read and its new text.
+  struct Change {
+    std::string old;
+    std::string changed;
+    bool deletedBefore = false;  // lines were deleted before it
+  };
+
   // Reads the file to its end or to the first edit or replacement, which is
-  // left in `changed` with the rest of the file still to be copied.
+  // left in `change` with the line and the rest of the file still to be
+  // copied.
   Outcome ScanFile(wordfile::EntryReader& reader, wordfile::WordFileRewrite& rewrite,
-                   std::string& changed) {
+                   Change& change) {
     wordfile::EntryWriter& writer = rewrite.Writer();
     wordfile::EntryLine line;
     long number = 0;
@@ -163,12 +182,21 @@ class FindScan {
       if (mode_ == Mode::kDelete && key == console::KeyLetter(c_, kDeleteKeyLetter)) {
         deleted = true;
       } else if (mode_ == Mode::kDelete && key == console::KeyLetter(c_, kEditKeyLetter)) {
-        changed = ReadEditedEntry(state_, kKeepUnknownQuestion);
+        change = {line.text, ReadEditedEntry(state_, kKeepUnknownQuestion), deleted};
         return Outcome::kNextLetter;
       } else if (mode_ != Mode::kDelete && key == console::KeyLetter(c_, kReplaceKeyLetter)) {
-        changed = ReplaceFirst(line.text, command_.search, command_.replacement);
-        c_.screen.WriteGlyphs(changed);
+        // Cut to what is read back of a line, so that the guard against
+        // replacing again holds for the line as the restarted scan meets it.
+        std::string replaced = ReplaceFirst(line.text, command_.search, command_.replacement);
+        replaced.resize(std::min(replaced.size(), wordfile::kMaxLineLength));
+        changedLines_.insert(replaced);
+        if (replaced == line.text) {
+          writer.Write(line.text);  // nothing changes
+          continue;
+        }
+        c_.screen.WriteGlyphs(replaced);
         console::EndLine(c_);
+        change = {line.text, replaced, deleted};
         return Outcome::kNextLetter;
       } else if (mode_ == Mode::kDelete && key == console::KeyLetter(c_, kEndFileKeyLetter)) {
         writer.Write(line.text);
@@ -180,7 +208,7 @@ class FindScan {
       }
     }
     if (deleted) {
-      ReplaceWordFile(state_, reader, rewrite);
+      if (ReplaceWordFile(state_, reader, rewrite) == Replacement::kLost) return Outcome::kAgain;
     } else {
       DiscardCopyFile(reader, rewrite);
     }

@@ -32,7 +32,7 @@ class FindReplaceTest : public ::testing::Test {
   std::string C() { return lex.File("LEXICONC.DAT"); }
   void Done() {
     EXPECT_TRUE(lex.keys.Exhausted());
-    EXPECT_FALSE(lex.files.Exists("LEXICONC.COP"));
+    EXPECT_EQ(lex.files.List("*.COP").size(), 0u);
   }
   testing::HeadlessLexedit lex;
 };
@@ -51,6 +51,25 @@ TEST_F(FindReplaceTest, DeleteMatchesTheCaseAsTyped) {
   EXPECT_EQ(C(), "CHAT=" + kFelin + "\r\n");
   EXPECT_NE(lex.Screen().find("#66F\n#84\nF\n" + kFelin + "=chat sauvage\n#109L\n"),
             std::string::npos) << lex.Screen();
+}
+
+// Another program replaces the file while lines are being deleted: its
+// version is scanned again and the question asked again.
+TEST_F(FindReplaceTest, DeletingFromAFileReplacedMeanwhileAsksAgainOnTheNewVersion) {
+  lex.files.AddFile("LEXICONC.DAT", "CHAT=a\r\nCHIEN=b\r\n");
+  int renames = 0;
+  lex.files.beforeRename = [&] {
+    if (++renames == 1) lex.files.AddFile("LEXICONC.DAT", "CHAT=a\r\nCHIEN=b\r\nCHOU=c\r\n");
+  };
+  lex.keys.PushText("CHAT\rC");
+  lex.keys.PushText("L");  // delete CHAT=a
+  lex.keys.PushText("L");  // asked again on the other's version
+  lex.keys.PushText("N");
+  FindToDeleteOrEdit(lex.state);
+  Done();
+  EXPECT_EQ(renames, 2);
+  EXPECT_EQ(C(), "CHIEN=b\r\nCHOU=c\r\n");
+  EXPECT_NE(lex.Screen().find("LEXICONC.DAT#118"), std::string::npos) << lex.Screen();
 }
 
 TEST_F(FindReplaceTest, KeepingEveryLineLeavesTheFileAsItWas) {
@@ -102,7 +121,7 @@ TEST_F(FindReplaceTest, ReplaceUnconfirmedRewritesAndRescans) {
   FindAndReplace(lex.state);
   Done();
   EXPECT_EQ(C(), "CHAT=chat\r\nCHIEN=ami\r\n");
-  EXPECT_NE(lex.Screen().find("CHAT=chat\n#99\n#75"), std::string::npos) << lex.Screen();
+  EXPECT_NE(lex.Screen().find("CHAT=chat\n#75"), std::string::npos) << lex.Screen();
 }
 
 TEST_F(FindReplaceTest, ReplacementMovesTheLineToAnotherLetterFile) {
@@ -183,6 +202,59 @@ TEST_F(FindReplaceTest, CommandFileRunsEveryCommandOverAllLetters) {
   Done();
   EXPECT_EQ(C(), "CHAT=" + kFelin + "\r\nCHIEN=compagnon\r\n");
   EXPECT_EQ(lex.File("LEXICONM.DAT"), "MOINEAU=passerau\r\n");
+}
+
+// A replacement that makes the line longer than a line is read gives the
+// line back cut, as the restarted scan reads it: the run ends, whatever the
+// line's length. (A disk that fills after a few dozen rewrites ends a run
+// that would not.)
+TEST_F(FindReplaceTest, AReplacementGrowingTheLineEndsAlsoForCutLines) {
+  const struct {
+    int length;  // of the line; one x more, up to 255 characters
+    int renames;
+  } cases[] = {{255, 0}, {254, 1}, {40, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.length);
+    const std::string line = "KATZE=" + std::string(c.length - 6, 'x');
+    lex.files.AddFile("LEXICONK.DAT", line + "\r\n");
+    lex.files.AddFile("CMD.TXT", "x\r\nxx\r\nN\r\n");
+    int renames = 0;
+    lex.files.SetCapacity(SIZE_MAX);
+    lex.files.beforeRename = [&] {
+      if (++renames == 40) lex.files.SetCapacity(0);
+    };
+    lex.keys.PushText("CMD.TXT\r");
+    lex.keys.PushIdle(1);
+    lex.keys.PushText(" ");
+    ReplaceFromCommandFile(lex.state);
+    EXPECT_EQ(renames, c.renames);
+    const std::string expected =
+        c.length == 255 ? line : "KATZE=" + std::string(std::min(c.length - 5, 249), 'x');
+    EXPECT_EQ(lex.File("LEXICONK.DAT"), expected + "\r\n");
+    EXPECT_EQ(lex.files.List("*.COP").size(), 0u);
+  }
+}
+
+// A line whose change files it under another letter is never out of both
+// files: the new line is in its file before the old one leaves.
+TEST_F(FindReplaceTest, AMovedLineIsInOneOfTheFilesAtEveryRewrite) {
+  lex.files.AddFile("LEXICONC.DAT", "CHAT=" + kFelin + "\r\nCHIEN=ami\r\n");
+  lex.files.AddFile("LEXICONM.DAT", "MOINEAU=oiseau\r\n");
+  int renames = 0;
+  lex.files.beforeRename = [&] {
+    ++renames;
+    const std::string both = lex.File("LEXICONC.DAT") + lex.File("LEXICONM.DAT");
+    EXPECT_NE(both.find("=" + kFelin), std::string::npos) << "rename " << renames;
+  };
+  lex.keys.PushText("CHAT\rMATOU\rN");
+  lex.keys.PushText("C");
+  lex.keys.PushIdle(1);
+  lex.keys.PushText("N");  // no other letter
+  FindAndReplace(lex.state);
+  Done();
+  EXPECT_EQ(renames, 2);
+  EXPECT_EQ(C(), "CHIEN=ami\r\n");
+  EXPECT_EQ(lex.File("LEXICONM.DAT"), "MATOU=" + kFelin + "\r\nMOINEAU=oiseau\r\n");
 }
 
 TEST_F(FindReplaceTest, MissingCommandFileIsReported) {

@@ -289,7 +289,8 @@ void MergeDirectory(LexeditState& state) {
     console::EndLine(c);
     const std::string files = FilesOf(key);
     if (files.empty()) return;
-    for (char letter : files) {
+    for (std::size_t i = 0; i < files.size(); ++i) {
+      const char letter = files[i];
       const std::string ownName = LetterFileName(state, letter);
       Side own;
       own.reader = OpenWordFile(state, ownName, kFlags);
@@ -317,7 +318,8 @@ void MergeDirectory(LexeditState& state) {
         console::PressKeyPause(c);
         return;
       }
-      ReplaceWordFile(state, *own.reader, *rewrite);
+      // Another program's version that came in between is merged again.
+      if (ReplaceWordFile(state, *own.reader, *rewrite) == Replacement::kLost) --i;
     }
     if (files.size() > 1) {
       console::PressKeyPause(c);

@@ -40,7 +40,7 @@ TEST_F(MergeTest, DifferencesAreDecidedInOrder) {
   MergeDirectory(lex.state);
   Done();
   EXPECT_EQ(lex.File("LEXICONA.DAT"), "A=1\r\nAB=2\r\nAC=3\r\n");
-  EXPECT_FALSE(lex.files.Exists("LEXICONA.COP"));
+  EXPECT_EQ(lex.files.List("LEXICONA.*.COP").size(), 0u);
   const std::string separator(49, '\xC4');
   // The screen at the difference, with the refusal at its foot.
   const std::string screen = transcript.LastWith("#87");
@@ -79,7 +79,7 @@ TEST_F(MergeTest, ExhaustedSidesFinishAndAbandon) {
   EXPECT_EQ(lex.File("LEXICONB.DAT"), "BA=1\r\nBB=2\r\nBC=3\r\n");
   EXPECT_EQ(lex.File("LEXICONC.DAT"), "CA=1\r\nCB=2\r\n=3\r\n");
   EXPECT_EQ(lex.File("LEXICOND.DAT"), "DA=1\r\n");
-  EXPECT_FALSE(lex.files.Exists("LEXICOND.COP"));
+  EXPECT_EQ(lex.files.List("LEXICOND.*.COP").size(), 0u);
 }
 
 TEST_F(MergeTest, EditAndExtract) {

@@ -124,7 +124,7 @@ class Check {
         return Outcome::kEnd;
       }
     }
-    const Outcome outcome = Scan(*reader, rewrite.get());
+    const Outcome outcome = Scan(name, *reader, rewrite.get());
     if (outcome != Outcome::kRestart) {
       if (rewrite) {
         DiscardCopyFile(*reader, *rewrite);
@@ -150,7 +150,8 @@ class Check {
     return !console::IsAbortKey(c_, console::ReadKey(c_));
   }
 
-  Outcome Scan(wordfile::EntryReader& reader, wordfile::WordFileRewrite* rewrite) {
+  Outcome Scan(const std::string& name, wordfile::EntryReader& reader,
+               wordfile::WordFileRewrite* rewrite) {
     wordfile::EntryLine line;
     std::string previousKey;
     std::string previousDefinition;
@@ -180,11 +181,15 @@ class Check {
           wordfile::CompareEntries(key, definition, previousKey, previousDefinition) < 0) {
         out_.Fault(number, kOutOfOrder, &line.text);
         if (rewrite) {
-          // The entry goes back in at its place; the file is read again.
+          // The lines dropped so far leave the file; then the entry moves to
+          // its place in one rewrite, and the file is read again.
+          rewrite->Writer().Write(line.text);
           CopyRest(state_, reader, rewrite->Writer());
-          if (!ReplaceWordFile(state_, reader, *rewrite)) return Outcome::kEnd;
+          const Replacement replaced = ReplaceWordFile(state_, reader, *rewrite);
+          if (replaced == Replacement::kLost) return Outcome::kRestart;
+          if (replaced != Replacement::kDone) return Outcome::kEnd;
           console::ShowMessage(c_, kRewritten);
-          InsertEntry(state_, line.text);
+          ReplaceEntry(state_, name, line.text, line.text);
           console::ShowMessage(c_, kReinserted);
           return Outcome::kRestart;
         }

@@ -23,7 +23,7 @@ class WordFileCheckTest : public ::testing::Test {
     lex.keys.PushText(" ");  // the key at the end
     CheckWordFiles(lex.state);
     EXPECT_TRUE(lex.keys.Exhausted());
-    EXPECT_FALSE(lex.files.Exists("LEXICONB.COP"));
+    EXPECT_EQ(lex.files.List("LEXICONB.*.COP").size(), 0u);
     return transcript.Screens().back();
   }
 

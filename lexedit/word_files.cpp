@@ -32,8 +32,9 @@ std::unique_ptr<wordfile::EntryReader> OpenWordFile(LexeditState& state, std::st
 std::unique_ptr<wordfile::EntryReader> OpenOrCreateWordFile(LexeditState& state,
                                                             std::string_view name, int flags) {
   if (!state.files.Exists(name)) {
+    // Created only if still missing: another program may have made it meanwhile.
     int error = 0;
-    std::unique_ptr<platform::OutputFile> created = state.files.Create(name, &error);
+    std::unique_ptr<platform::OutputFile> created = state.files.CreateNew(name, &error);
     if (created && created->Close() == 0) ReportFile(state, name, filemsg::kCreated,
                                                      flags & ~report::kBeepAndWait);
   }
@@ -57,26 +58,33 @@ void CopyRest(LexeditState& state, wordfile::EntryReader& reader, wordfile::Entr
   while (reader.Read(line)) writer.Write(line.text);
 }
 
-bool ReplaceWordFile(LexeditState& state, wordfile::EntryReader& reader,
-                     wordfile::WordFileRewrite& rewrite) {
+Replacement ReplaceWordFile(LexeditState& state, wordfile::EntryReader& reader,
+                            wordfile::WordFileRewrite& rewrite) {
   const bool readFailed = reader.Failed();
   reader.Close();
   if (readFailed) {
     rewrite.Discard();
     ReportFile(state, rewrite.WordFileName(), filemsg::kCannotOpen, report::kAll);
-    return false;
+    return Replacement::kFailed;
   }
   if (rewrite.Close() != 0) {
     rewrite.Discard();
     ReportFile(state, rewrite.CopyFileName(), filemsg::kCannotCreate, report::kAll);
-    return false;
+    return Replacement::kFailed;
   }
-  if (rewrite.Replace() != 0) {
+  const int error = rewrite.Replace(reader.Stamp());
+  if (error == platform::doserr::kSharingViolation) {
+    rewrite.Discard();
+    ReportFile(state, rewrite.WordFileName(), filemsg::kChangedMeanwhile,
+               report::kEndLine | report::kNameAndMessage);
+    return Replacement::kLost;
+  }
+  if (error != 0) {
     console::Beep(state.console);
     console::ShowMessage(state.console, filemsg::kRenameFailed);
-    return false;
+    return Replacement::kFailed;
   }
-  return true;
+  return Replacement::kDone;
 }
 
 void DiscardCopyFile(wordfile::EntryReader& reader, wordfile::WordFileRewrite& rewrite) {

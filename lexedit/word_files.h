@@ -28,6 +28,7 @@ constexpr int kCreated = 49;
 constexpr int kCannotCreate = 50;
 constexpr int kRenameFailed = 93;
 constexpr int kCopyingRest = 99;
+constexpr int kChangedMeanwhile = 118;
 }  // namespace filemsg
 
 // prefix + LEXICON + letter + ".DAT"; '@' names the abbreviation file.
@@ -53,13 +54,26 @@ std::unique_ptr<wordfile::WordFileRewrite> CreateCopyFile(LexeditState& state,
 // Shows message 99 and copies every remaining line, empty ones included.
 void CopyRest(LexeditState& state, wordfile::EntryReader& reader, wordfile::EntryWriter& writer);
 
-// Closes the word file read and puts the copy file in its place. A read
+// How often an operation that needs no answers from the user does its
+// change again after losing the replacement to another program.
+constexpr int kRewriteAttempts = 20;
+
+enum class Replacement {
+  kDone,    // the word file holds the new version
+  kFailed,  // reported; the word file stays as it was
+  kLost,    // another program replaced the word file since it was read:
+            // reported (message 118), the copy deleted; the caller does its
+            // change again on the new version
+};
+
+// Closes the word file read and puts the copy file in its place, unless
+// another program replaced the word file since the reader opened it. A read
 // error on the word file (name and message 48) or a write error on the copy
 // file (its name and message 50) keep the word file as it was and delete the
 // copy file; a failed rename shows message 93 and leaves the copy file
-// beside the unchanged word file. True when the word file was replaced.
-bool ReplaceWordFile(LexeditState& state, wordfile::EntryReader& reader,
-                     wordfile::WordFileRewrite& rewrite);
+// beside the unchanged word file.
+Replacement ReplaceWordFile(LexeditState& state, wordfile::EntryReader& reader,
+                            wordfile::WordFileRewrite& rewrite);
 
 // Closes the word file read and deletes the copy file: nothing changes.
 void DiscardCopyFile(wordfile::EntryReader& reader, wordfile::WordFileRewrite& rewrite);

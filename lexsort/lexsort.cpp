@@ -83,16 +83,28 @@ void ShowExchanges(Terminal& terminal, std::uint64_t exchanges) {
   terminal.Write("\n");
 }
 
-// Writes the table to the copy file and renames it over the word file; the
-// copy file is dropped again when the word file could not be closed properly.
-int WriteAndReplace(Invocation& invocation, const std::string& name, const EntryTable& table,
-                    bool compact, bool inputCloseFailed) {
+// How a pass over the file ended: the exit status, or lost to another
+// program that replaced the file after it was read.
+struct Pass {
+  int status = 0;
+  bool lost = false;
+};
+
+// Another program's version that came in between is sorted again; a file
+// that keeps changing is given up after this many passes.
+constexpr int kPasses = 20;
+
+// Writes the table to the copy file and renames it over the word file,
+// unless the word file is no longer the version `read`; the copy file is
+// dropped again when the word file could not be closed properly.
+Pass WriteAndReplace(Invocation& invocation, const std::string& name, const EntryTable& table,
+                     bool compact, bool inputCloseFailed, const platform::FileStamp& read) {
   Terminal& terminal = invocation.terminal;
   int error = 0;
   auto rewrite = wordfile::WordFileRewrite::Begin(invocation.files, name, compact, &error);
   if (!rewrite) {
     terminal.WriteLine(wordfile::CopyFileNameFor(name) + std::string(text::kCannotCreate));
-    return 0;
+    return {};
   }
   const std::string& copyName = rewrite->CopyFileName();
   terminal.Write(text::kWriting);
@@ -100,42 +112,40 @@ int WriteAndReplace(Invocation& invocation, const std::string& name, const Entry
   terminal.Write(" ");
   error = WriteEntries(table, rewrite->Writer(), terminal);
   terminal.Write("\n");
-  if (error != 0) return FatalError(terminal, error, copyName);
+  if (error != 0) return {FatalError(terminal, error, copyName)};
   bool copyCloseFailed = rewrite->Close() != 0;
   if (copyCloseFailed) terminal.WriteLine(std::string(text::kCloseError) + copyName);
   if (copyCloseFailed || inputCloseFailed) {
     rewrite->Discard();
-    return 0;
+    return {};
   }
-  if (error = rewrite->Replace(); error != 0) return FatalError(terminal, error, name);
+  error = rewrite->Replace(read);
+  if (error == platform::doserr::kSharingViolation) {
+    rewrite->Discard();
+    return {0, true};
+  }
+  if (error != 0) return {FatalError(terminal, error, name)};
   terminal.WriteLine(std::string(text::kRenaming) + copyName + std::string(text::kRenamingTo) +
                      name + ".");
-  return 0;
+  return {};
 }
 
-}  // namespace
-
-int RunLexsort(Invocation& invocation) {
+// Reads, sorts and writes the file once.
+Pass SortFile(Invocation& invocation, const std::string& name, wordfile::EntryReader& reader,
+              bool compact) {
   Terminal& terminal = invocation.terminal;
-  ShowBanner(invocation);
-
-  std::string name;
-  std::unique_ptr<wordfile::EntryReader> reader = OpenWordFile(invocation, name);
-  if (!reader) return 0;
-  bool compact = CompactionWanted(invocation);
-
   terminal.Write(text::kReading);
   terminal.Write(name);
   terminal.Write(" ");
   EntryTable table;
-  ReadOutcome read = ReadEntries(*reader, compact, terminal, table);
+  ReadOutcome read = ReadEntries(reader, compact, terminal, table);
   terminal.Write("\n");
-  if (read.failed) return FatalError(terminal, platform::doserr::kReadFault, name);
-  bool inputCloseFailed = reader->Close() != 0;
+  if (read.failed) return {FatalError(terminal, platform::doserr::kReadFault, name)};
+  bool inputCloseFailed = reader.Close() != 0;
   if (inputCloseFailed) terminal.WriteLine(std::string(text::kCloseError) + name);
   if (read.overflow) {
     terminal.WriteLine(text::kOverflow);
-    return 0;
+    return {};
   }
   ShowFigure(terminal, text::kLinesRead, table.size());
   ShowFigure(terminal, text::kFreeMemory, invocation.freeMemory);
@@ -149,9 +159,33 @@ int RunLexsort(Invocation& invocation) {
   }
   if (!changed) {
     terminal.WriteLine(text::kNothingChanged);
-    return 0;
+    return {};
   }
-  return WriteAndReplace(invocation, name, table, compact, inputCloseFailed);
+  return WriteAndReplace(invocation, name, table, compact, inputCloseFailed, reader.Stamp());
+}
+
+}  // namespace
+
+int RunLexsort(Invocation& invocation) {
+  Terminal& terminal = invocation.terminal;
+  ShowBanner(invocation);
+
+  std::string name;
+  std::unique_ptr<wordfile::EntryReader> reader = OpenWordFile(invocation, name);
+  if (!reader) return 0;
+  const bool compact = CompactionWanted(invocation);
+  for (int pass = 1;; ++pass) {
+    const Pass done = SortFile(invocation, name, *reader, compact);
+    if (!done.lost) return done.status;
+    terminal.WriteLine(name + std::string(text::kChangedMeanwhile));
+    if (pass == kPasses) return 0;
+    int error = 0;
+    reader = wordfile::EntryReader::Open(invocation.files, name, &error);
+    if (!reader) {
+      terminal.WriteLine(name + std::string(text::kNotFound));
+      return 0;
+    }
+  }
 }
 
 }  // namespace lexsort

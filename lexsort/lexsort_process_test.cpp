@@ -4,10 +4,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -32,6 +35,13 @@ class LexsortProcessTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir_))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
   void Put(const std::string& name, const std::string& bytes) {
     std::ofstream(dir_ / name, std::ios::binary) << bytes;
   }
@@ -43,13 +53,17 @@ class LexsortProcessTest : public ::testing::Test {
   }
 
   // Runs lexsort with the arguments (shell words) and typed input; returns
-  // the exit status and fills output.
-  int Run(const std::string& arguments, const std::string& typed = "") {
+  // the exit status and fills output, where the process number in the
+  // names of copy files reads "$$". `before` is a shell command run just
+  // before, in the process that becomes lexsort ($$ is its number).
+  int Run(const std::string& arguments, const std::string& typed = "",
+          const std::string& before = ":") {
     Put("typed.txt", typed);
-    std::string command = "cd '" + dir_.string() + "' && LATTICE_FREE_MEMORY=123456 '" +
-                          LEXSORT_BINARY + "' " + arguments + " < typed.txt > output.txt 2>&1";
+    std::string command = "cd '" + dir_.string() + "' && LATTICE_FREE_MEMORY=123456 sh -c '" +
+                          before + "; exec \"$0\" \"$@\"' '" + LEXSORT_BINARY + "' " +
+                          arguments + " < typed.txt > output.txt 2>&1";
     int status = std::system(command.c_str());
-    output = Get("output.txt");
+    output = std::regex_replace(Get("output.txt"), std::regex("\\.[0-9]+\\.COP"), ".$$$$.COP");
     fs::remove(dir_ / "typed.txt");
     fs::remove(dir_ / "output.txt");
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -80,12 +94,11 @@ TEST_F(LexsortProcessTest, SortsARealLetterFileFoundWithoutRegardToCase) {
                         "Mémoire disponible:          123456\n"
                         "Je trie +++++++++\n"
                         "J'encode fichier de sortie (pas de codage avec \"LEXSORT fichier N\").\n"
-                        "J'écris dans LEXICONA.COP \n"
-                        "Je renomme LEXICONA.COP en LEXICONA.DAT.\n");
+                        "J'écris dans LEXICONA.$$.COP \n"
+                        "Je renomme LEXICONA.$$.COP en LEXICONA.DAT.\n");
   EXPECT_EQ(Get("lexicona.dat"),
             "AB=z\r\nABC=a\r\n=b\r\nAnn\0e=y\r\nChat=f\x82lin\r\nETE=a\r\n\x90T\x90=b\r\n\xE0=\xFF\r\n"s);
-  EXPECT_FALSE(fs::exists(dir_ / "LEXICONA.COP"));
-  EXPECT_FALSE(fs::exists(dir_ / "LEXICONA.DAT"));  // the name keeps its case
+  EXPECT_EQ(Names(), (std::vector<std::string>{"lexicona.dat"}));  // it keeps its case
 }
 
 TEST_F(LexsortProcessTest, AsksForTheNameOnStandardInput) {
@@ -100,8 +113,7 @@ TEST_F(LexsortProcessTest, AsksForTheNameOnStandardInput) {
 
 TEST_F(LexsortProcessTest, ACopyFileThatCannotBeCreatedLeavesTheFile) {
   Put("LEXICONA.DAT", "B=2\r\nA=1\r\n");
-  fs::create_directory(dir_ / "LEXICONA.COP");  // stands where the copy must go
-  EXPECT_EQ(Run("a"), 0);
+  EXPECT_EQ(Run("a", "", "mkdir LEXICONA.$$.COP"), 0);  // where the copy must go
   EXPECT_NE(output.find("J'encode fichier de sortie (pas de codage avec \"LEXSORT fichier N\").\n"
                         "LEXICONA.COP pas créable! Protection d'écriture?\n"),
             std::string::npos)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/wordfile/testing/faulty_file_system.h"
+#include "platform/file_replacement.h"
 #include "platform/cp437.h"
 #include "platform/memory_file_system.h"
 
@@ -56,6 +57,10 @@ class LexsortTest : public ::testing::Test {
     std::size_t at = r.output.find("Je lis de ");
     return at == std::string::npos ? r.output : r.output.substr(at);
   }
+  // The copy file this process writes for letter file L.
+  static std::string Copy(char letter) {
+    return platform::TemporaryNameFor(std::string("LEXICON") + letter + ".COP");
+  }
   static std::string Lines(const std::vector<std::string>& lines) {
     std::string all;
     for (const std::string& line : lines) all += line + "\r\n";
@@ -76,10 +81,10 @@ TEST_F(LexsortTest, SortsAndCompactsALetterFile) {
                           "Mémoire disponible:          500000\n"
                           "Je trie ++\n" +
                           kCompacting +
-                          "J'écris dans LEXICONA.COP \n"
-                          "Je renomme LEXICONA.COP en LEXICONA.DAT.\n");
+                          "J'écris dans " + Copy('A') + " \n" +
+                          "Je renomme " + Copy('A') + " en LEXICONA.DAT.\n");
   EXPECT_EQ(File("LEXICONA.DAT"), "A=y\r\n=z\r\nB=x\r\n");
-  EXPECT_FALSE(memory.Exists("LEXICONA.COP"));
+  EXPECT_TRUE(memory.List("LEXICONA.*.COP").empty());
 }
 
 TEST_F(LexsortTest, EveryLineFaultIsShownAndTheLineDropped) {
@@ -101,8 +106,8 @@ TEST_F(LexsortTest, EveryLineFaultIsShownAndTheLineDropped) {
                 "Nombre de lignes lues:       4\n"
                 "Mémoire disponible:          500000\n"
                 "Je trie ++\n"
-                "J'écris dans LEXICONA.COP \n"
-                "Je renomme LEXICONA.COP en LEXICONA.DAT.\n");
+                "J'écris dans " + Copy('A') + " \n" +
+                "Je renomme " + Copy('A') + " en LEXICONA.DAT.\n");
   // The dropped 161-character line still lent its key to the line after it.
   EXPECT_EQ(File("LEXICONA.DAT"), Lines({"A=1", "B=2", "C=\x82t\x82", key + "=c"}));
 }
@@ -118,7 +123,7 @@ TEST_F(LexsortTest, AFileInOrderIsLeftAloneOnlyWithoutCompaction) {
             "Je trie \n"
             "Tout est correct. Rien modifié.\n");
   EXPECT_EQ(File("LEXICONE.DAT"), sorted);
-  EXPECT_FALSE(memory.Exists("LEXICONE.COP"));
+  EXPECT_TRUE(memory.List("LEXICONE.*.COP").empty());
 
   Result compacted = Run({"e"});
   EXPECT_NE(compacted.output.find(kCompacting), std::string::npos);
@@ -156,7 +161,7 @@ TEST_F(LexsortTest, ADotForEveryHundredLines) {
   memory.AddFile("LEXICONK.DAT", Lines(lines));
   Result r = Run({"k"});
   EXPECT_NE(r.output.find("Je lis de LEXICONK.DAT .. *** ligne vide\n\n"), std::string::npos);
-  EXPECT_NE(r.output.find("J'écris dans LEXICONK.COP ..\n"), std::string::npos);
+  EXPECT_NE(r.output.find("J'écris dans " + Copy('K') + " ..\n"), std::string::npos);
 }
 
 TEST_F(LexsortTest, NamesAreAskedForUntilOneOpens) {
@@ -201,7 +206,7 @@ TEST_F(LexsortTest, EightThousandEntriesFitOneMoreOverflows) {
   EXPECT_EQ(AfterBanner(overflow).substr(AfterBanner(overflow).find('\n') + 1),
             "Trop de lignes en entrée. Pas assez de mémoire.\n");
   EXPECT_EQ(File("LEXICONK.DAT"), sorted + "A=one more\r\n");
-  EXPECT_FALSE(memory.Exists("LEXICONK.COP"));
+  EXPECT_TRUE(memory.List("LEXICONK.*.COP").empty());
 }
 
 // The failure paths: the word file keeps its old content, or gets the new
@@ -230,9 +235,10 @@ TEST_F(LexsortFailureTest, ClosingFails) {
   for (const Case& c : {Case{&wordfile::testing::FaultyFileSystem::inputCloseError,
                              "Erreur de fermeture: LEXICONA.DAT\n"},
                         Case{&wordfile::testing::FaultyFileSystem::outputCloseError,
-                             "J'écris dans LEXICONA.COP \nErreur de fermeture: LEXICONA.COP\n"},
+                             "J'écris dans " + Copy('A') + " \nErreur de fermeture: " +
+                                 Copy('A') + "\n"},
                         Case{&wordfile::testing::FaultyFileSystem::syncError,
-                             "Erreur de fermeture: LEXICONA.COP\n"}}) {
+                             "Erreur de fermeture: " + Copy('A') + "\n"}}) {
     faulty.inputCloseError = faulty.outputCloseError = faulty.syncError = 0;
     faulty.*c.fault = platform::doserr::kWriteFault;
     Result r = Run({"a"});
@@ -240,7 +246,7 @@ TEST_F(LexsortFailureTest, ClosingFails) {
     EXPECT_NE(r.output.find(c.report), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("Je renomme"), std::string::npos);
     EXPECT_EQ(File("LEXICONA.DAT"), kOld);
-    EXPECT_FALSE(memory.Exists("LEXICONA.COP"));
+    EXPECT_TRUE(memory.List("LEXICONA.*.COP").empty());
   }
 }
 
@@ -251,14 +257,14 @@ TEST_F(LexsortFailureTest, ReadErrorEndsWithItsCode) {
   EXPECT_NE(r.output.find("Je lis de LEXICONA.DAT \nErreur d'entrée/sortie 30: LEXICONA.DAT\n"),
             std::string::npos);
   EXPECT_EQ(File("LEXICONA.DAT"), kOld);
-  EXPECT_FALSE(memory.Exists("LEXICONA.COP"));
+  EXPECT_TRUE(memory.List("LEXICONA.*.COP").empty());
 }
 
 TEST_F(LexsortFailureTest, DiskFullEndsWithItsCode) {
   memory.SetCapacity(std::string(kOld).size() + 5);
   Result r = Run({"a"});
   EXPECT_EQ(r.status, platform::doserr::kDiskFull);
-  EXPECT_NE(r.output.find("Erreur d'entrée/sortie 101: LEXICONA.COP\n"), std::string::npos);
+  EXPECT_NE(r.output.find("Erreur d'entrée/sortie 101: " + Copy('A') + "\n"), std::string::npos);
   EXPECT_EQ(File("LEXICONA.DAT"), kOld);
 }
 
@@ -268,15 +274,35 @@ TEST_F(LexsortFailureTest, RenameFailsAndEndsWithItsCode) {
   EXPECT_EQ(r.status, platform::doserr::kAccessDenied);
   EXPECT_NE(r.output.find("Erreur d'entrée/sortie 5: LEXICONA.DAT\n"), std::string::npos);
   EXPECT_EQ(File("LEXICONA.DAT"), kOld);
-  EXPECT_EQ(File("LEXICONA.COP"), kNew);  // the sorted data is not lost either
+  EXPECT_EQ(File(Copy('A')), kNew);  // the sorted data is not lost either
 }
 
-TEST_F(LexsortFailureTest, AWordFileThatVanishedBeforeTheReplaceGetsTheSortedData) {
-  faulty.beforeRename = [&] { memory.Remove("LEXICONA.DAT"); };
+// Another program's version that came in between is not overwritten: it is
+// read and sorted again; a file deleted meanwhile stays deleted.
+TEST_F(LexsortFailureTest, AWordFileReplacedMeanwhileIsSortedAgain) {
+  const std::string changed =
+      "\nLEXICONA.DAT a été modifié entre-temps par un autre programme; je recommence.\n";
+  bool once = true;
+  faulty.beforeRename = [&] {
+    if (once) memory.AddFile("LEXICONA.DAT", "C=z\r\nB=x\r\n");
+    once = false;
+  };
   Result r = Run({"a"});
   EXPECT_EQ(r.status, 0);
-  EXPECT_NE(r.output.find("Je renomme LEXICONA.COP en LEXICONA.DAT.\n"), std::string::npos);
-  EXPECT_EQ(File("LEXICONA.DAT"), kNew);
+  EXPECT_NE(r.output.find("Je trie +\n" + kCompacting + "J'écris dans " + Copy('A') + " " +
+                          changed + "Je lis de LEXICONA.DAT \n"),
+            std::string::npos)
+      << r.output;
+  EXPECT_NE(r.output.find("Je renomme " + Copy('A') + " en LEXICONA.DAT.\n"), std::string::npos);
+  EXPECT_EQ(File("LEXICONA.DAT"), "B=x\r\nC=z\r\n");
+
+  memory.AddFile("LEXICONA.DAT", kOld);
+  faulty.beforeRename = [&] { memory.Remove("LEXICONA.DAT"); };
+  r = Run({"a"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.output.find(changed + "LEXICONA.DAT pas trouvé!\n"), std::string::npos) << r.output;
+  EXPECT_FALSE(memory.Exists("LEXICONA.DAT"));
+  EXPECT_TRUE(memory.List("LEXICONA.*.COP").empty());
 }
 
 }  // namespace

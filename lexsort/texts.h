@@ -39,6 +39,8 @@ constexpr std::string_view kCannotCreate = " pas cr\x82" "able! Protection d'\x8
 constexpr std::string_view kWriting = "J'\x82" "cris dans ";
 constexpr std::string_view kRenaming = "Je renomme ";
 constexpr std::string_view kRenamingTo = " en ";
+constexpr std::string_view kChangedMeanwhile =
+    " a \x82t\x82 modifi\x82 entre-temps par un autre programme; je recommence.";
 
 // The one-line report of a failed disk operation that ends the program.
 constexpr std::string_view kFatalError = "Erreur d'entr\x82" "e/sortie ";

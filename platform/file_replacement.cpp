@@ -1,9 +1,29 @@
 #include "platform/file_replacement.h"
 
+#include <unistd.h>
+
 namespace platform {
+namespace {
+
+// Enough tries to pass the leftovers of several crashed processes that had
+// this process's number.
+constexpr int kTemporaryNameAttempts = 100;
+
+}  // namespace
+
+std::string TemporaryNameFor(std::string_view base, int attempt) {
+  std::string tag = "." + std::to_string(::getpid());
+  if (attempt > 0) tag += "-" + std::to_string(attempt + 1);
+  const std::size_t slash = base.find_last_of("/\\:");
+  const std::size_t dot = base.rfind('.');
+  std::string name(base);
+  if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash))
+    return name + tag;
+  return name.insert(dot, tag);
+}
 
 std::string ReplacementNameFor(std::string_view name) {
-  return std::string(name) + ".$$$";
+  return TemporaryNameFor(std::string(name) + ".$$$");
 }
 
 FileReplacement::FileReplacement(FileSystem& fs, std::string name, std::string temporary,
@@ -12,21 +32,30 @@ FileReplacement::FileReplacement(FileSystem& fs, std::string name, std::string t
 
 std::unique_ptr<FileReplacement> FileReplacement::Begin(FileSystem& fs, std::string_view name,
                                                         int* error) {
-  return Begin(fs, name, ReplacementNameFor(name), error);
+  return Begin(fs, name, std::string(name) + ".$$$", error);
 }
 
 std::unique_ptr<FileReplacement> FileReplacement::Begin(FileSystem& fs, std::string_view name,
-                                                        std::string_view temporaryName,
+                                                        std::string_view temporaryBase,
                                                         int* error) {
-  int createError = 0;
-  std::unique_ptr<OutputFile> file = fs.Create(temporaryName, &createError);
-  if (!file) {
-    *error = createError != 0 ? createError : doserr::kAccessDenied;
+  // Renamed over a pipe or a device, the new file would take its place.
+  if (fs.ExistsAsNonFile(name)) {
+    *error = doserr::kAccessDenied;
     return nullptr;
   }
-  *error = 0;
-  return std::unique_ptr<FileReplacement>(new FileReplacement(
-      fs, std::string(name), std::string(temporaryName), std::move(file)));
+  int createError = 0;
+  for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
+    std::string temporary = TemporaryNameFor(temporaryBase, attempt);
+    std::unique_ptr<OutputFile> file = fs.CreateNew(temporary, &createError);
+    if (file) {
+      *error = 0;
+      return std::unique_ptr<FileReplacement>(
+          new FileReplacement(fs, std::string(name), std::move(temporary), std::move(file)));
+    }
+    if (createError != doserr::kFileExists) break;
+  }
+  *error = createError != 0 ? createError : doserr::kAccessDenied;
+  return nullptr;
 }
 
 FileReplacement::~FileReplacement() {
@@ -58,10 +87,12 @@ int FileReplacement::Close() {
   return error_;
 }
 
-int FileReplacement::Commit() {
+int FileReplacement::Commit() { return CommitIfUnchanged(FileStamp{}); }
+
+int FileReplacement::CommitIfUnchanged(const FileStamp& readVersion) {
   if (settled_) return error_;
   Close();
-  if (error_ == 0) error_ = fs_.Rename(temporary_, name_);
+  if (error_ == 0) error_ = fs_.RenameIfUnchanged(temporary_, name_, readVersion);
   if (error_ != 0) {
     if (keepTemporary_) return error_;  // still to be discarded or kept
     fs_.Remove(temporary_);

@@ -11,6 +11,8 @@
 //   out->Write("...");       // the first write error is kept
 //   error = out->Commit();   // 0: the file holds the new content
 //
+// The temporary name is this process's own, created exclusively: two
+// processes saving one name never write into each other's temporary file.
 // A replacement is itself an OutputFile, so buffered writers can sit on it.
 #include <memory>
 #include <string>
@@ -20,17 +22,24 @@
 
 namespace platform {
 
-// The temporary name a replacement of `name` writes to by default.
+// The temporary names a process tries for a temporary file named after
+// `base` ("GRID.RTL.$$$", "LEXICONA.COP"): its process number before the
+// last extension ("GRID.RTL.4711.$$$"), then with "-2", "-3"... for a name
+// already taken (left behind by an earlier process of the same number).
+std::string TemporaryNameFor(std::string_view base, int attempt = 0);
+// The temporary name a replacement of `name` writes to by default, unless
+// a file of that name is there already.
 std::string ReplacementNameFor(std::string_view name);
 
 class FileReplacement : public OutputFile {
  public:
+  // kAccessDenied when `name` is a directory, a pipe or a device.
   static std::unique_ptr<FileReplacement> Begin(FileSystem& fs, std::string_view name,
                                                 int* error);
-  // The same with a temporary name of the caller's choosing (word files are
-  // written to their copy file).
+  // The same with a temporary name made from a base of the caller's
+  // choosing (word files are written to their copy file).
   static std::unique_ptr<FileReplacement> Begin(FileSystem& fs, std::string_view name,
-                                                std::string_view temporaryName, int* error);
+                                                std::string_view temporaryBase, int* error);
   ~FileReplacement() override;
   FileReplacement(const FileReplacement&) = delete;
   FileReplacement& operator=(const FileReplacement&) = delete;
@@ -51,6 +60,11 @@ class FileReplacement : public OutputFile {
   // error the old file stays and the temporary file is removed (unless
   // kept, see KeepTemporaryOnFailure); returns the first error (0 = replaced).
   int Commit();
+  // The same, but only while the file is still the version `readVersion`
+  // (see FileSystem::RenameIfUnchanged): doserr::kSharingViolation when
+  // another writer replaced it since; the new content is then dropped
+  // (kept when KeepTemporaryOnFailure) and the other's file stays.
+  int CommitIfUnchanged(const FileStamp& readVersion);
   // Drops the new content and removes the temporary file; the old file
   // stays. Returns the result of the removal.
   int Discard();

@@ -1,8 +1,13 @@
 #include "platform/file_replacement.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "platform/memory_file_system.h"
+#include "platform/real_file_system.h"
 
 namespace platform {
 namespace {
@@ -44,6 +49,73 @@ TEST(FileReplacement, DroppedWithoutCommitKeepsTheOldFile) {
   }
   EXPECT_EQ(fs.Content("A.EBR"), "old");
   EXPECT_FALSE(fs.Exists(ReplacementNameFor("A.EBR")));
+}
+
+TEST(FileReplacement, TemporaryNamesCarryTheProcessNumberBeforeTheLastExtension) {
+  const std::string pid = std::to_string(::getpid());
+  EXPECT_EQ(TemporaryNameFor("GRID.RTL.$$$"), "GRID.RTL." + pid + ".$$$");
+  EXPECT_EQ(TemporaryNameFor("W\\LEXICONA.COP", 2), "W\\LEXICONA." + pid + "-3.COP");
+  EXPECT_EQ(TemporaryNameFor("my.dir/NAME"), "my.dir/NAME." + pid);
+  EXPECT_EQ(ReplacementNameFor("GRID.RTL"), "GRID.RTL." + pid + ".$$$");
+}
+
+TEST(FileReplacement, NamesTakenAreSkippedAndLeftAlone) {
+  MemoryFileSystem fs;
+  fs.AddFile("GRID.RTL", "old");
+  fs.AddFile(TemporaryNameFor("GRID.RTL.$$$"), "left by a crash");
+  int error = 0;
+  auto first = FileReplacement::Begin(fs, "GRID.RTL", &error);
+  auto second = FileReplacement::Begin(fs, "GRID.RTL", &error);
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(first->TemporaryName(), TemporaryNameFor("GRID.RTL.$$$", 1));
+  EXPECT_EQ(second->TemporaryName(), TemporaryNameFor("GRID.RTL.$$$", 2));
+  first->Write("first");
+  second->Write("second");
+  EXPECT_EQ(first->Commit(), 0);
+  EXPECT_EQ(fs.Content("GRID.RTL"), "first");
+  EXPECT_EQ(second->Commit(), 0);
+  EXPECT_EQ(fs.Content("GRID.RTL"), "second");
+  EXPECT_EQ(fs.Content(TemporaryNameFor("GRID.RTL.$$$")), "left by a crash");
+}
+
+TEST(FileReplacement, ATemporaryNameBlockedByADirectoryFailsTheBegin) {
+  MemoryFileSystem fs;
+  fs.AddDirectory(ReplacementNameFor("GRID.RTL"));
+  int error = 0;
+  EXPECT_FALSE(FileReplacement::Begin(fs, "GRID.RTL", &error));
+  EXPECT_EQ(error, doserr::kAccessDenied);
+}
+
+TEST(FileReplacement, NothingTakesThePlaceOfADirectoryPipeOrDevice) {
+  MemoryFileSystem fs;
+  fs.AddDirectory("OUT.RTF");
+  int error = 0;
+  EXPECT_FALSE(FileReplacement::Begin(fs, "OUT.RTF", &error));
+  EXPECT_EQ(error, doserr::kAccessDenied);
+  EXPECT_TRUE(fs.List("OUT.RTF.*").empty());
+
+  char pattern[] = "/tmp/file_replacement_XXXXXX";
+  const std::string dir = ::mkdtemp(pattern);
+  ASSERT_EQ(::mkfifo((dir + "/PIPE.RTF").c_str(), 0600), 0);
+  RealFileSystem disk{DosPathMapper()};
+  EXPECT_FALSE(FileReplacement::Begin(disk, dir + "/PIPE.RTF", &error));
+  EXPECT_EQ(error, doserr::kAccessDenied);
+  EXPECT_TRUE(std::filesystem::is_fifo(dir + "/PIPE.RTF"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
+  std::filesystem::remove_all(dir);
+}
+
+TEST(FileReplacement, CommitIfUnchangedKeepsAnotherWritersFile) {
+  MemoryFileSystem fs;
+  fs.AddFile("GRID.RTL", "old");
+  int error = 0;
+  const FileStamp read = fs.OpenRead("GRID.RTL", &error)->Stamp();
+  auto out = FileReplacement::Begin(fs, "GRID.RTL", &error);
+  out->Write("mine");
+  fs.AddFile("GRID.RTL", "theirs");
+  EXPECT_EQ(out->CommitIfUnchanged(read), doserr::kSharingViolation);
+  EXPECT_EQ(fs.Content("GRID.RTL"), "theirs");
+  EXPECT_FALSE(fs.Exists(out->TemporaryName()));
 }
 
 TEST(FileReplacement, MissingDirectoryIsReportedAtBegin) {

@@ -4,6 +4,19 @@
 
 namespace platform {
 
+std::unique_ptr<OutputFile> FileSystem::CreateNew(std::string_view name, int* error) {
+  if (Exists(name)) {
+    *error = doserr::kFileExists;
+    return nullptr;
+  }
+  return Create(name, error);
+}
+
+int FileSystem::RenameIfUnchanged(std::string_view from, std::string_view to,
+                                  const FileStamp& /*expected*/) {
+  return Rename(from, to);
+}
+
 bool LineReader::Fill() {
   if (pos_ < size_) return true;
   if (eof_ || failed_) return false;

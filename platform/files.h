@@ -20,8 +20,21 @@ constexpr int kInvalidHandle = 6;
 constexpr int kNotSameDevice = 17;
 constexpr int kWriteFault = 29;
 constexpr int kReadFault = 30;
+constexpr int kSharingViolation = 32;  // another writer replaced the file first
+constexpr int kFileExists = 80;
 constexpr int kDiskFull = 101;  // as the old runtime reported a full disk
 }  // namespace doserr
+
+// What tells one version of a file from another: a file replaced, or
+// written in place, gets another stamp. Only compared, never shown.
+struct FileStamp {
+  bool known = false;  // false where the file system keeps no versions
+  std::uint64_t device = 0;
+  std::uint64_t file = 0;
+  std::uint64_t size = 0;
+  std::int64_t modified = 0;
+  bool operator==(const FileStamp&) const = default;
+};
 
 class InputFile {
  public:
@@ -29,6 +42,8 @@ class InputFile {
   // Reads up to `size` bytes; returns the count, 0 at the end, -1 on error.
   virtual long Read(char* buffer, long size) = 0;
   virtual int Close() = 0;
+  // The version of the file as it was opened.
+  virtual FileStamp Stamp() const { return {}; }
 };
 
 class OutputFile {
@@ -51,15 +66,33 @@ class FileSystem {
   virtual std::unique_ptr<InputFile> OpenRead(std::string_view name, int* error) = 0;
   // Creates or truncates the file. A new file gets the name exactly as
   // given; an existing one of the same name in another case is the one
-  // truncated (one file per DOS name).
+  // truncated (one file per DOS name). Like Append, refuses with
+  // kAccessDenied a name that is not a regular file (ExistsAsNonFile),
+  // without waiting for a pipe's reader.
   virtual std::unique_ptr<OutputFile> Create(std::string_view name, int* error) = 0;
+  // Creates a file that does not exist yet, in one step with the test, so
+  // that of two processes creating one name only one succeeds: kFileExists
+  // (nothing changed) when a file of that name is there.
+  virtual std::unique_ptr<OutputFile> CreateNew(std::string_view name, int* error);
   // Opens an existing file for writing at its end (kFileNotFound if none).
   virtual std::unique_ptr<OutputFile> Append(std::string_view name, int* error) = 0;
   virtual int Remove(std::string_view name) = 0;
   // Renames `from` to `to`, replacing `to` in one atomic step if it exists.
   virtual int Rename(std::string_view from, std::string_view to) = 0;
+  // The same, but only while `to` is still the version `expected` (the
+  // Stamp of an InputFile opened on it); kSharingViolation, and nothing
+  // changes, when another writer replaced or changed it since. Writers that
+  // all replace through this do the test and the rename one at a time (the
+  // disk locks the file meanwhile), so of two that read one version only the
+  // first replaces it. An unknown stamp renames without a test.
+  virtual int RenameIfUnchanged(std::string_view from, std::string_view to,
+                                const FileStamp& expected);
   // Whether a file or directory of that name exists.
   virtual bool Exists(std::string_view name) = 0;
+  // Whether something other than a regular file has that name: a
+  // directory, a pipe, a device. Nothing is written into such a name, nor
+  // put in its place.
+  virtual bool ExistsAsNonFile(std::string_view /*name*/) { return false; }
   // Entries matching a pattern whose last component may hold "*" and "?"
   // (matched without regard to case, "*.*" matching every name), files and
   // directories alike, in name order, without "." and "..".

@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "platform/dos_name.h"
 #include "platform/memory_file_system.h"
@@ -236,6 +238,61 @@ TYPED_TEST(FileSystemTest, RenameReplacesTheTarget) {
   EXPECT_EQ(this->List("*.*"), std::vector<std::string>{"sub.dat"});
 }
 
+TYPED_TEST(FileSystemTest, CreateNewCreatesOnlyWhatIsNotThere) {
+  this->disk_.Put("taken.dat", "old");
+  this->disk_.PutDirectory("DIR.TMP");
+  int error = -1;
+  EXPECT_EQ(this->fs().CreateNew(this->Name("TAKEN.DAT"), &error), nullptr);
+  EXPECT_EQ(error, doserr::kFileExists);
+  EXPECT_EQ(this->Read("TAKEN.DAT"), "old");
+  EXPECT_EQ(this->fs().CreateNew(this->Name("DIR.TMP"), &error), nullptr);
+  EXPECT_EQ(error, doserr::kAccessDenied);
+  EXPECT_EQ(this->fs().CreateNew(this->Name("NODIR\\X.DAT"), &error), nullptr);
+  EXPECT_EQ(error, doserr::kPathNotFound);
+  auto file = this->fs().CreateNew(this->Name("NEW.DAT"), &error);
+  ASSERT_NE(file, nullptr);
+  EXPECT_EQ(error, 0);
+  EXPECT_EQ(file->Write("new"), 0);
+  EXPECT_EQ(file->Close(), 0);
+  EXPECT_EQ(this->Read("NEW.DAT"), "new");
+}
+
+TYPED_TEST(FileSystemTest, RenameIfUnchangedReplacesOnlyTheVersionRead) {
+  this->disk_.Put("WORDS.DAT", "v1");
+  auto stampNow = [&] {
+    int error = 0;
+    auto file = this->fs().OpenRead(this->Name("WORDS.DAT"), &error);
+    return file ? file->Stamp() : FileStamp{};
+  };
+  const FileStamp first = stampNow();
+  EXPECT_TRUE(first.known);
+  EXPECT_EQ(this->Write("A.TMP", "v2"), 0);
+  EXPECT_EQ(this->fs().RenameIfUnchanged(this->Name("A.TMP"), this->Name("WORDS.DAT"), first), 0);
+  EXPECT_EQ(this->Read("WORDS.DAT"), "v2");
+  // The version read is gone: replaced, changed in place, removed.
+  const FileStamp second = stampNow();
+  EXPECT_NE(first, second);
+  EXPECT_EQ(this->Write("B.TMP", "v3"), 0);
+  EXPECT_EQ(this->fs().RenameIfUnchanged(this->Name("B.TMP"), this->Name("WORDS.DAT"), first),
+            doserr::kSharingViolation);
+  int error = 0;
+  auto append = this->fs().Append(this->Name("WORDS.DAT"), &error);
+  ASSERT_NE(append, nullptr);
+  append->Write("+");
+  append->Close();
+  EXPECT_EQ(this->fs().RenameIfUnchanged(this->Name("B.TMP"), this->Name("WORDS.DAT"), second),
+            doserr::kSharingViolation);
+  EXPECT_EQ(this->Read("WORDS.DAT"), "v2+");
+  const FileStamp third = stampNow();
+  EXPECT_EQ(this->fs().Remove(this->Name("WORDS.DAT")), 0);
+  EXPECT_EQ(this->fs().RenameIfUnchanged(this->Name("B.TMP"), this->Name("WORDS.DAT"), third),
+            doserr::kSharingViolation);
+  EXPECT_EQ(this->Read("B.TMP"), "v3");
+  // Without a version it is a plain rename.
+  EXPECT_EQ(this->fs().RenameIfUnchanged(this->Name("B.TMP"), this->Name("WORDS.DAT"), {}), 0);
+  EXPECT_EQ(this->Read("WORDS.DAT"), "v3");
+}
+
 TYPED_TEST(FileSystemTest, RemoveAndAppend) {
   this->disk_.Put("LOG.TXT", "a");
   int error = -1;
@@ -318,6 +375,42 @@ TEST(RealFileSystem, DosErrors) {
   for (const auto& c : cases) EXPECT_EQ(DosErrorFromErrno(c.error, doserr::kWriteFault), c.dos);
 }
 
+// Writers that each read a count, write it one higher under a name of
+// their own and replace the file only if it is still the version read:
+// no increment is lost, however their steps interleave.
+TEST(RealFileSystem, ConcurrentReplacementsOfOneVersionLoseNothing) {
+  RealDisk disk;
+  disk.Put("COUNT.DAT", "0");
+  FileSystem& fs = disk.fs();
+  const std::string count = disk.Root() + "COUNT.DAT";
+  constexpr int kWriters = 4;
+  constexpr int kIncrements = 25;
+  std::vector<std::thread> writers;
+  for (int w = 0; w < kWriters; ++w) {
+    writers.emplace_back([&, w] {
+      const std::string temporary = disk.Root() + "COUNT." + std::to_string(w) + ".TMP";
+      for (int done = 0; done < kIncrements;) {
+        int error = 0;
+        auto in = fs.OpenRead(count, &error);
+        if (!in) continue;
+        char buffer[32];
+        const long size = in->Read(buffer, sizeof buffer);
+        const FileStamp read = in->Stamp();
+        in->Close();
+        const int value = std::stoi(std::string(buffer, size > 0 ? size : 0));
+        auto out = fs.Create(temporary, &error);
+        out->Write(std::to_string(value + 1));
+        out->Close();
+        if (fs.RenameIfUnchanged(temporary, count, read) == 0) ++done;
+      }
+    });
+  }
+  for (std::thread& writer : writers) writer.join();
+  std::string content;
+  ASSERT_EQ(ReadWholeFile(fs, count, content), 0);
+  EXPECT_EQ(content, std::to_string(kWriters * kIncrements));
+}
+
 TEST(RealFileSystem, ReadsRegularFilesOnly) {
   const std::filesystem::path dir = std::filesystem::temp_directory_path() /
                                     ("files_test_" + std::to_string(::getpid()));
@@ -338,6 +431,32 @@ TEST(RealFileSystem, ReadsRegularFilesOnly) {
   char buffer[32];
   EXPECT_EQ(plain->Read(buffer, sizeof buffer), 13);
   std::filesystem::remove_all(dir);
+}
+
+TEST(RealFileSystem, WritesRegularFilesOnlyWithoutWaiting) {
+  RealDisk disk;
+  const std::string dir = disk.Root().substr(0, disk.Root().size() - 1);
+  ASSERT_EQ(::mkfifo((dir + "/PIPE.TXT").c_str(), 0600), 0);
+  ASSERT_EQ(::mkfifo((dir + "/READ.TXT").c_str(), 0600), 0);
+  const int reader = ::open((dir + "/READ.TXT").c_str(), O_RDONLY | O_NONBLOCK);  // a waiting reader
+  std::filesystem::create_symlink("/dev/null", dir + "/NULL.TXT");
+  disk.PutDirectory("DIR.TXT");
+  FileSystem& fs = disk.fs();
+  for (const char* name : {"PIPE.TXT", "READ.TXT", "NULL.TXT", "DIR.TXT"}) {
+    const std::string path = disk.Root() + name;
+    int error = 0;
+    EXPECT_EQ(fs.Create(path, &error), nullptr) << name;
+    EXPECT_EQ(error, doserr::kAccessDenied) << name;
+    EXPECT_EQ(fs.Append(path, &error), nullptr) << name;
+    EXPECT_EQ(error, doserr::kAccessDenied) << name;
+    EXPECT_TRUE(fs.ExistsAsNonFile(path)) << name;
+  }
+  ::close(reader);
+  EXPECT_TRUE(std::filesystem::is_fifo(dir + "/PIPE.TXT"));
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+  disk.Put("PLAIN.TXT", "");
+  EXPECT_FALSE(fs.ExistsAsNonFile(disk.Root() + "PLAIN.TXT"));
+  EXPECT_FALSE(fs.ExistsAsNonFile(disk.Root() + "NONE.TXT"));
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ namespace {
 
 class MemoryInputFile : public InputFile {
  public:
-  explicit MemoryInputFile(std::shared_ptr<std::string> content) : content_(std::move(content)) {}
+  MemoryInputFile(std::shared_ptr<std::string> content, FileStamp stamp)
+      : content_(std::move(content)), stamp_(stamp) {}
   long Read(char* buffer, long size) override {
     if (!content_ || size < 0) return -1;
     const std::size_t count = std::min(static_cast<std::size_t>(size), content_->size() - pos_);
@@ -48,9 +49,11 @@ class MemoryInputFile : public InputFile {
     content_.reset();
     return 0;
   }
+  FileStamp Stamp() const override { return stamp_; }
 
  private:
   std::shared_ptr<std::string> content_;
+  FileStamp stamp_;
   std::size_t pos_ = 0;
 };
 
@@ -120,6 +123,14 @@ void MemoryFileSystem::AddDirectoryPath(const std::string& path) {
   }
 }
 
+FileStamp MemoryFileSystem::StampOf(const Node& node) const {
+  FileStamp stamp;
+  stamp.known = true;
+  stamp.file = node.serial;
+  stamp.size = node.content ? node.content->size() : 0;
+  return stamp;
+}
+
 void MemoryFileSystem::AddDirectory(std::string_view name) {
   const std::string path = Normalize(name);
   if (path != "/") AddDirectoryPath(path);
@@ -129,7 +140,7 @@ void MemoryFileSystem::AddFile(std::string_view name, std::string_view content) 
   const std::string path = Normalize(name);
   const std::size_t slash = path.rfind('/');
   if (slash > 0) AddDirectoryPath(path.substr(0, slash));
-  nodes_[path] = Node{false, std::make_shared<std::string>(content)};
+  nodes_[path] = Node{false, std::make_shared<std::string>(content), ++lastSerial_};
 }
 
 std::optional<std::string> MemoryFileSystem::Content(std::string_view name) {
@@ -151,7 +162,7 @@ std::unique_ptr<InputFile> MemoryFileSystem::OpenRead(std::string_view name, int
     *error = doserr::kAccessDenied;
     return nullptr;
   }
-  return std::make_unique<MemoryInputFile>(node.content);
+  return std::make_unique<MemoryInputFile>(node.content, StampOf(node));
 }
 
 std::unique_ptr<OutputFile> MemoryFileSystem::Create(std::string_view name, int* error) {
@@ -170,8 +181,19 @@ std::unique_ptr<OutputFile> MemoryFileSystem::Create(std::string_view name, int*
   } else {
     node.content = std::make_shared<std::string>();
   }
+  node.serial = ++lastSerial_;
   journal_.push_back("create " + resolved.path);
   return std::make_unique<MemoryOutputFile>(*this, resolved.path, node.content);
+}
+
+std::unique_ptr<OutputFile> MemoryFileSystem::CreateNew(std::string_view name, int* error) {
+  MemoryProbe probe(*this);
+  const ResolvedPath resolved = ResolveForCreate(probe, Normalize(name));
+  if (resolved.error == 0 && probe.Exists(resolved.path) && !probe.IsDirectory(resolved.path)) {
+    *error = doserr::kFileExists;
+    return nullptr;
+  }
+  return Create(name, error);
 }
 
 std::unique_ptr<OutputFile> MemoryFileSystem::Append(std::string_view name, int* error) {
@@ -199,6 +221,11 @@ int MemoryFileSystem::Remove(std::string_view name) {
 }
 
 int MemoryFileSystem::Rename(std::string_view from, std::string_view to) {
+  if (beforeRename) beforeRename();
+  return Move(from, to);
+}
+
+int MemoryFileSystem::Move(std::string_view from, std::string_view to) {
   MemoryProbe probe(*this);
   const ResolvedPath source = ResolveExisting(probe, Normalize(from));
   if (source.error != 0) return source.error;
@@ -230,9 +257,27 @@ int MemoryFileSystem::Rename(std::string_view from, std::string_view to) {
   return 0;
 }
 
+int MemoryFileSystem::RenameIfUnchanged(std::string_view from, std::string_view to,
+                                        const FileStamp& expected) {
+  if (beforeRename) beforeRename();
+  if (expected.known) {
+    MemoryProbe probe(*this);
+    const ResolvedPath target = ResolveExisting(probe, Normalize(to));
+    if (target.error != 0 || !(StampOf(nodes_.at(target.path)) == expected))
+      return doserr::kSharingViolation;
+  }
+  return Move(from, to);
+}
+
 bool MemoryFileSystem::Exists(std::string_view name) {
   MemoryProbe probe(*this);
   return ResolveExisting(probe, Normalize(name)).error == 0;
+}
+
+bool MemoryFileSystem::ExistsAsNonFile(std::string_view name) {
+  MemoryProbe probe(*this);
+  const ResolvedPath resolved = ResolveExisting(probe, Normalize(name));
+  return resolved.error == 0 && probe.IsDirectory(resolved.path);
 }
 
 std::vector<DirEntry> MemoryFileSystem::List(std::string_view pattern) {

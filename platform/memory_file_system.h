@@ -2,6 +2,7 @@
 // A file system held in memory, for tests: the same name rules as the disk
 // (through DosPathMapper and the path resolver), plus set-up helpers, a
 // journal of the changes made and a simulated full disk.
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -33,13 +34,20 @@ class MemoryFileSystem : public FileSystem {
   // Every change in order, as "create P", "append P", "sync P", "close P",
   // "remove P", "rename P Q" with host paths.
   const std::vector<std::string>& Journal() const { return journal_; }
+  // Runs at the start of every Rename and RenameIfUnchanged: another
+  // program's change can be made there.
+  std::function<void()> beforeRename;
 
   std::unique_ptr<InputFile> OpenRead(std::string_view name, int* error) override;
   std::unique_ptr<OutputFile> Create(std::string_view name, int* error) override;
+  std::unique_ptr<OutputFile> CreateNew(std::string_view name, int* error) override;
   std::unique_ptr<OutputFile> Append(std::string_view name, int* error) override;
   int Remove(std::string_view name) override;
   int Rename(std::string_view from, std::string_view to) override;
+  int RenameIfUnchanged(std::string_view from, std::string_view to,
+                        const FileStamp& expected) override;
   bool Exists(std::string_view name) override;
+  bool ExistsAsNonFile(std::string_view name) override;
   std::vector<DirEntry> List(std::string_view pattern) override;
 
  private:
@@ -48,16 +56,20 @@ class MemoryFileSystem : public FileSystem {
   struct Node {
     bool directory = false;
     std::shared_ptr<std::string> content;  // shared with open files
+    std::uint64_t serial = 0;              // a new one for each created or truncated file
   };
 
   // Host path of a name, absolute and without "." and ".." steps.
   std::string Normalize(std::string_view name) const;
   void AddDirectoryPath(const std::string& path);
+  FileStamp StampOf(const Node& node) const;
+  int Move(std::string_view from, std::string_view to);
 
   DosPathMapper mapper_;
   std::map<std::string, Node> nodes_ = {{"/", Node{true, nullptr}}};
   std::vector<std::string> journal_;
   std::size_t capacity_ = SIZE_MAX;
+  std::uint64_t lastSerial_ = 0;
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,6 +36,17 @@ namespace {
 
 const char* HostPath(const std::string& path) { return path.empty() ? "." : path.c_str(); }
 
+FileStamp StampOf(const struct stat& info) {
+  FileStamp stamp;
+  stamp.known = true;
+  stamp.device = static_cast<std::uint64_t>(info.st_dev);
+  stamp.file = static_cast<std::uint64_t>(info.st_ino);
+  stamp.size = static_cast<std::uint64_t>(info.st_size);
+  stamp.modified = static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 +
+                   info.st_mtim.tv_nsec;
+  return stamp;
+}
+
 class DiskProbe : public DirectoryProbe {
  public:
   bool Exists(const std::string& path) override {
@@ -60,7 +72,7 @@ class DiskProbe : public DirectoryProbe {
 
 class DiskInputFile : public InputFile {
  public:
-  explicit DiskInputFile(int fd) : fd_(fd) {}
+  DiskInputFile(int fd, FileStamp stamp) : fd_(fd), stamp_(stamp) {}
   ~DiskInputFile() override { Close(); }
   long Read(char* buffer, long size) override {
     if (fd_ < 0) return -1;
@@ -76,9 +88,11 @@ class DiskInputFile : public InputFile {
     fd_ = -1;
     return result == 0 ? 0 : DosErrorFromErrno(errno, doserr::kReadFault);
   }
+  FileStamp Stamp() const override { return stamp_; }
 
  private:
   int fd_;
+  FileStamp stamp_;
 };
 
 class DiskOutputFile : public OutputFile {
@@ -130,6 +144,35 @@ int OpenPath(const std::string& path, int flags, int* error, int fallback) {
   return fd;
 }
 
+bool IsNonFile(const std::string& path) {
+  struct stat info;
+  return ::stat(HostPath(path), &info) == 0 && !S_ISREG(info.st_mode);
+}
+
+// Opens a resolved path for writing, only as a regular file: a pipe would
+// hold the open until a reader comes (O_NONBLOCK keeps it from waiting), a
+// device would take the bytes somewhere else. Tested before the open too,
+// so that no device is opened at all.
+int OpenForWriting(const std::string& path, int flags, int* error) {
+  if (IsNonFile(path)) {
+    *error = doserr::kAccessDenied;
+    return -1;
+  }
+  const int fd = OpenPath(path, flags | O_NONBLOCK | O_NOCTTY, error, doserr::kWriteFault);
+  if (fd < 0) {
+    if (errno == ENXIO) *error = doserr::kAccessDenied;  // a pipe without a reader
+    return -1;
+  }
+  struct stat info;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    *error = doserr::kAccessDenied;
+    return -1;
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
 // Makes a rename durable: the directory entry itself must reach the disk.
 void SyncDirectoryOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
@@ -162,7 +205,7 @@ std::unique_ptr<InputFile> RealFileSystem::OpenRead(std::string_view name, int* 
     return nullptr;
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  return std::make_unique<DiskInputFile>(fd);
+  return std::make_unique<DiskInputFile>(fd, StampOf(info));
 }
 
 std::unique_ptr<OutputFile> RealFileSystem::Create(std::string_view name, int* error) {
@@ -172,8 +215,26 @@ std::unique_ptr<OutputFile> RealFileSystem::Create(std::string_view name, int* e
     *error = resolved.error;
     return nullptr;
   }
-  const int fd = OpenPath(resolved.path, O_WRONLY | O_CREAT | O_TRUNC, error, doserr::kWriteFault);
+  const int fd = OpenForWriting(resolved.path, O_WRONLY | O_CREAT | O_TRUNC, error);
   if (fd < 0) return nullptr;
+  return std::make_unique<DiskOutputFile>(fd);
+}
+
+std::unique_ptr<OutputFile> RealFileSystem::CreateNew(std::string_view name, int* error) {
+  DiskProbe probe;
+  const ResolvedPath resolved = ResolveForCreate(probe, mapper_.ToHost(name));
+  if (resolved.error != 0) {
+    *error = resolved.error;
+    return nullptr;
+  }
+  const int fd = ::open(HostPath(resolved.path), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    *error = errno == EEXIST && !probe.IsDirectory(resolved.path)
+                 ? doserr::kFileExists
+                 : DosErrorFromErrno(errno, doserr::kWriteFault);
+    return nullptr;
+  }
+  *error = 0;
   return std::make_unique<DiskOutputFile>(fd);
 }
 
@@ -184,7 +245,7 @@ std::unique_ptr<OutputFile> RealFileSystem::Append(std::string_view name, int* e
     *error = resolved.error;
     return nullptr;
   }
-  const int fd = OpenPath(resolved.path, O_WRONLY | O_APPEND, error, doserr::kWriteFault);
+  const int fd = OpenForWriting(resolved.path, O_WRONLY | O_APPEND, error);
   if (fd < 0) return nullptr;
   return std::make_unique<DiskOutputFile>(fd);
 }
@@ -209,9 +270,47 @@ int RealFileSystem::Rename(std::string_view from, std::string_view to) {
   return 0;
 }
 
+int RealFileSystem::RenameIfUnchanged(std::string_view from, std::string_view to,
+                                      const FileStamp& expected) {
+  if (!expected.known) return Rename(from, to);
+  DiskProbe probe;
+  const ResolvedPath source = ResolveExisting(probe, mapper_.ToHost(from));
+  if (source.error != 0) return source.error;
+  const ResolvedPath target = ResolveForCreate(probe, mapper_.ToHost(to));
+  if (target.error != 0) return target.error;
+  // The lock sits on the version there is now. A writer that waited for it
+  // finds the name holding another version afterwards and backs off.
+  const int fd = ::open(HostPath(target.path), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT ? doserr::kSharingViolation
+                                     : DosErrorFromErrno(errno, doserr::kWriteFault);
+  int result = 0;
+  while ((result = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+  }
+  struct stat locked;
+  struct stat current;
+  if (result != 0 || ::fstat(fd, &locked) != 0 ||
+      ::stat(HostPath(target.path), &current) != 0 ||
+      locked.st_dev != current.st_dev || locked.st_ino != current.st_ino ||
+      !(StampOf(current) == expected)) {
+    result = doserr::kSharingViolation;
+  } else if (::rename(HostPath(source.path), HostPath(target.path)) != 0) {
+    result = DosErrorFromErrno(errno, doserr::kWriteFault);
+  } else {
+    SyncDirectoryOf(target.path);
+  }
+  ::close(fd);
+  return result;
+}
+
 bool RealFileSystem::Exists(std::string_view name) {
   DiskProbe probe;
   return ResolveExisting(probe, mapper_.ToHost(name)).error == 0;
+}
+
+bool RealFileSystem::ExistsAsNonFile(std::string_view name) {
+  DiskProbe probe;
+  const ResolvedPath resolved = ResolveExisting(probe, mapper_.ToHost(name));
+  return resolved.error == 0 && IsNonFile(resolved.path);
 }
 
 std::vector<DirEntry> RealFileSystem::List(std::string_view pattern) {

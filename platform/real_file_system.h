@@ -13,10 +13,14 @@ class RealFileSystem : public FileSystem {
 
   std::unique_ptr<InputFile> OpenRead(std::string_view name, int* error) override;
   std::unique_ptr<OutputFile> Create(std::string_view name, int* error) override;
+  std::unique_ptr<OutputFile> CreateNew(std::string_view name, int* error) override;
   std::unique_ptr<OutputFile> Append(std::string_view name, int* error) override;
   int Remove(std::string_view name) override;
   int Rename(std::string_view from, std::string_view to) override;
+  int RenameIfUnchanged(std::string_view from, std::string_view to,
+                        const FileStamp& expected) override;
   bool Exists(std::string_view name) override;
+  bool ExistsAsNonFile(std::string_view name) override;
   std::vector<DirEntry> List(std::string_view pattern) override;
 
  private:

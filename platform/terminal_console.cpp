@@ -26,23 +26,71 @@ namespace {
 // to reach it.
 TerminalConsole* activeConsole = nullptr;
 
-constexpr int kRestoreSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT,
-                                   SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
-struct sigaction savedActions[sizeof kRestoreSignals / sizeof kRestoreSignals[0]];
+constexpr int kEndSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+constexpr int kFatalSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
+constexpr std::size_t kEndSignalCount = sizeof kEndSignals / sizeof kEndSignals[0];
+constexpr std::size_t kFatalSignalCount = sizeof kFatalSignals / sizeof kFatalSignals[0];
+struct sigaction savedEndActions[kEndSignalCount];
+struct sigaction savedFatalActions[kFatalSignalCount];
 struct sigaction savedWinch;
 bool hooksInstalled = false;
+
+// What a fatal signal needs to give the terminal back, prepared while the
+// program runs: a fault may strike anywhere, also inside curses or malloc,
+// so its handler only writes these bytes and sets this mode, both allowed
+// in a signal handler. It runs on a stack of its own, so that a stack
+// overflow can still be handled.
+struct FatalRestore {
+  char bytes[512];
+  std::size_t length = 0;
+  termios mode;
+  bool modeSaved = false;
+  bool armed = false;
+};
+FatalRestore fatalRestore;
+alignas(16) char fatalStack[64 * 1024];
+stack_t savedStack;
 
 // Press, release and every motion, reported in SGR form.
 constexpr char kMouseOn[] = "\x1b[?1000h\x1b[?1003h\x1b[?1006h";
 constexpr char kMouseOff[] = "\x1b[?1006l\x1b[?1003l\x1b[?1000l";
 constexpr int kReadsAfterInputClosed = 100;
 
-void OnFatalOrEndSignal(int signal) {
+void OnEndSignal(int signal) {
   if (activeConsole != nullptr) activeConsole->Restore();
   // The handler was installed to run once; raising again ends the process
   // the way the signal would have.
   ::raise(signal);
 }
+
+void OnFatalSignal(int signal) {
+  if (fatalRestore.armed) {
+    const char* bytes = fatalRestore.bytes;
+    std::size_t length = fatalRestore.length;
+    while (length > 0) {
+      const ssize_t written = ::write(STDOUT_FILENO, bytes, length);
+      if (written < 0 && errno == EINTR) continue;
+      if (written <= 0) break;
+      bytes += written;
+      length -= static_cast<std::size_t>(written);
+    }
+    if (fatalRestore.modeSaved) ::tcsetattr(STDIN_FILENO, TCSANOW, &fatalRestore.mode);
+  }
+  // Installed to run once: the signal raised again (or the fault met
+  // again on return) ends the process with the default action.
+  ::raise(signal);
+}
+
+// Adds a terminfo capability to the bytes a fatal signal writes.
+void AddFatalRestoreBytes(const char* bytes) {
+  if (bytes == nullptr || bytes == reinterpret_cast<char*>(-1)) return;
+  const std::size_t length = std::strlen(bytes);
+  if (fatalRestore.length + length > sizeof fatalRestore.bytes) return;
+  std::memcpy(fatalRestore.bytes + fatalRestore.length, bytes, length);
+  fatalRestore.length += length;
+}
+
+const char* Capability(const char* name) { return tigetstr(const_cast<char*>(name)); }
 
 void OnResize(int) {
   if (activeConsole != nullptr) activeConsole->NoteResize();
@@ -61,10 +109,19 @@ void InstallHooks() {
   struct sigaction action;
   std::memset(&action, 0, sizeof action);
   sigemptyset(&action.sa_mask);
-  action.sa_handler = OnFatalOrEndSignal;
+  action.sa_handler = OnEndSignal;
   action.sa_flags = SA_RESETHAND;
-  for (std::size_t i = 0; i < sizeof kRestoreSignals / sizeof kRestoreSignals[0]; ++i)
-    ::sigaction(kRestoreSignals[i], &action, &savedActions[i]);
+  for (std::size_t i = 0; i < kEndSignalCount; ++i)
+    ::sigaction(kEndSignals[i], &action, &savedEndActions[i]);
+  stack_t stack;
+  stack.ss_sp = fatalStack;
+  stack.ss_size = sizeof fatalStack;
+  stack.ss_flags = 0;
+  ::sigaltstack(&stack, &savedStack);
+  action.sa_handler = OnFatalSignal;
+  action.sa_flags = SA_RESETHAND | SA_ONSTACK;
+  for (std::size_t i = 0; i < kFatalSignalCount; ++i)
+    ::sigaction(kFatalSignals[i], &action, &savedFatalActions[i]);
   // Installed before curses starts, so curses leaves SIGWINCH to us.
   action.sa_handler = OnResize;
   action.sa_flags = 0;
@@ -74,8 +131,12 @@ void InstallHooks() {
 
 void RemoveHooks() {
   if (!hooksInstalled) return;
-  for (std::size_t i = 0; i < sizeof kRestoreSignals / sizeof kRestoreSignals[0]; ++i)
-    ::sigaction(kRestoreSignals[i], &savedActions[i], nullptr);
+  fatalRestore.armed = false;
+  for (std::size_t i = 0; i < kEndSignalCount; ++i)
+    ::sigaction(kEndSignals[i], &savedEndActions[i], nullptr);
+  for (std::size_t i = 0; i < kFatalSignalCount; ++i)
+    ::sigaction(kFatalSignals[i], &savedFatalActions[i], nullptr);
+  ::sigaltstack(&savedStack, nullptr);
   ::sigaction(SIGWINCH, &savedWinch, nullptr);
   hooksInstalled = false;
 }
@@ -116,6 +177,7 @@ bool TerminalConsole::Start() {
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) return false;
   ChooseUtf8Locale();
   activeConsole = this;
+  fatalRestore.modeSaved = ::tcgetattr(STDIN_FILENO, &fatalRestore.mode) == 0;
   InstallHooks();
   if (newterm(nullptr, stdout, stdin) == nullptr) {
     RemoveHooks();
@@ -146,6 +208,12 @@ bool TerminalConsole::Start() {
   curs_set(1);
   mousePresent_ = options_.mouse && TerminalReportsMouse();
   if (mousePresent_) WriteAll(kMouseOn);
+  // What endwin would send: mouse reports off, attributes and cursor back,
+  // the normal screen (as kept in the terminal's description).
+  fatalRestore.length = 0;
+  if (mousePresent_) AddFatalRestoreBytes(kMouseOff);
+  for (const char* name : {"sgr0", "cnorm", "rmcup"}) AddFatalRestoreBytes(Capability(name));
+  fatalRestore.armed = true;
   drawn_ = false;
   bellsRung_ = screen_.BellCount();
   return true;
@@ -154,6 +222,7 @@ bool TerminalConsole::Start() {
 void TerminalConsole::Restore() {
   if (!started_) return;
   started_ = false;
+  fatalRestore.armed = false;
   if (mousePresent_) WriteAll(kMouseOff);
   endwin();
 }

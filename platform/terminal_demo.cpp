@@ -1,6 +1,11 @@
 // Tries the terminal back end by hand: shows colours and code page glyphs,
 // and echoes every key and the mouse state. Esc twice in a row ends it.
+// "--crash=KIND" ends it at once with a fatal signal instead, to see the
+// terminal given back: overflow (of the stack), segv, abort, fpe, bus, ill.
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "platform/clock.h"
@@ -35,9 +40,26 @@ void DrawSample(platform::Screen& screen) {
   screen.NewLine();
 }
 
+// Recurses until the stack runs out.
+int Overflow(int depth) {
+  if (depth < 0) return 0;
+  volatile char frame[1024];
+  frame[0] = static_cast<char>(depth);
+  return Overflow(depth + 1) + frame[0];
+}
+
+void Crash(const char* kind) {
+  if (std::strcmp(kind, "overflow") == 0) std::printf("%d", Overflow(0));
+  if (std::strcmp(kind, "segv") == 0) *static_cast<volatile int*>(nullptr) = 1;
+  if (std::strcmp(kind, "abort") == 0) std::abort();
+  if (std::strcmp(kind, "fpe") == 0) std::raise(SIGFPE);
+  if (std::strcmp(kind, "bus") == 0) std::raise(SIGBUS);
+  if (std::strcmp(kind, "ill") == 0) std::raise(SIGILL);
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   platform::Screen screen;
   platform::SystemClock clock;
   platform::TerminalConsole console(screen, clock);
@@ -46,6 +68,10 @@ int main() {
     return 1;
   }
   DrawSample(screen);
+  if (argc > 1 && std::strncmp(argv[1], "--crash=", 8) == 0) {
+    console.Present();
+    Crash(argv[1] + 8);
+  }
   bool lastWasEsc = false;
   for (;;) {
     const platform::Key key = console.ReadKey();

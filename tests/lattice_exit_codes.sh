@@ -29,19 +29,19 @@ expect_eq "configuration missing" 8 "$code"
 expect_contains "configuration report" "LATTICE.CFG ???" "$out"
 
 fresh_workdir
-rm "$work/run/HPDJ500.PRT"
+rm "$work/run/PDF.PRT"
 run_lattice
 expect_eq "printer definition missing" 16 "$code"
-expect_contains "printer report" "HPDJ500.PRT ???" "$out"
+expect_contains "printer report" "PDF.PRT ???" "$out"
 
 fresh_workdir
-grep -v '^CODETABLE' "$work/run/AMERICA.LCT" >"$work/run/A.LCT" && mv "$work/run/A.LCT" "$work/run/AMERICA.LCT"
+grep -v '^CODETABLE' "$work/run/GERMAN.LCT" >"$work/run/G.LCT" && mv "$work/run/G.LCT" "$work/run/GERMAN.LCT"
 run_lattice
 expect_eq "letter table incomplete" 32 "$code"
-expect_contains "letter table report" "AMERICA.LCT = 0!" "$out"
+expect_contains "letter table report" "GERMAN.LCT = 0!" "$out"
 
 fresh_workdir
-rm "$work/run/AMERICA.LCT"
+rm "$work/run/GERMAN.LCT"
 run_lattice
 expect_eq "letter table missing" 32 "$code"
 

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Printing from the grid editor in a real terminal under tmux: a small
 # puzzle loaded with Ctrl-L is printed with Ctrl-F to a file through the
-# shipped HP DeskJet definition (the printer's bytes, checked against a
-# golden file), then, with PDF.PRT chosen in menu D, to a PDF that poppler
-# reads back with the grid numbers, the clues and one page.
+# shipped HP DeskJet definition, chosen in menu D (the printer's bytes,
+# checked against a golden file), then, with PDF.PRT chosen again, to a PDF
+# that poppler reads back with the grid numbers, the clues and one page.
 source "$(dirname "$0")/lib.sh"
 golden=$(cd "$(dirname "$0")/../lattice/output/testdata" && pwd)/terminal_numbered_hpdj500.golden
 start_lattice_in_tmux
@@ -29,6 +29,16 @@ printf -- '-\r\nTAL=Senke\r\nES=F\x81rwort\r\nROTE=Farbe (Mz.).\r\n|\r\nTOR=Eing
   > "$run/RAETSEL.RTD"
 
 check "main menu" "PC/MS-DOS"
+# The shipped set-up prints as PDF; first the DeskJet.
+keys D
+check "printer menu, the shipped definition" "Druckerbeschreibung PDF"
+keys F
+check "definition prompt" "Neuer Name"
+keys -l hpdj500
+keys Enter
+check "DeskJet chosen" "Druckerbeschreibung HPDJ500"
+keys V
+check "main menu after D" "Ihre Wahl"
 keys E
 check "editor" "Tasten (Rücktaste)"
 keys C-l

@@ -24,6 +24,7 @@ std::unique_ptr<EntryReader> EntryReader::Open(platform::FileSystem& fs, std::st
   }
   *error = 0;
   auto reader = std::make_unique<EntryReader>(*file);
+  reader->stamp_ = file->Stamp();
   reader->owned_ = std::move(file);
   return reader;
 }

@@ -50,11 +50,15 @@ class EntryReader {
 
   // Closes a file opened by Open; returns 0 or the DOS error of the close.
   int Close();
+  // The version of the file opened by Open, for a rewrite that must not
+  // replace another writer's newer version (unknown for a file not owned).
+  platform::FileStamp Stamp() const { return stamp_; }
 
  private:
   std::unique_ptr<platform::InputFile> owned_;
   std::unique_ptr<platform::LineReader> lines_;  // its 64 KB buffer on the heap
   std::string key_;
+  platform::FileStamp stamp_;
   bool closed_ = false;
 };
 

@@ -28,9 +28,9 @@ int WordFileRewrite::Close() {
   return error != 0 ? error : closeError;
 }
 
-int WordFileRewrite::Replace() {
+int WordFileRewrite::Replace(const platform::FileStamp& read) {
   if (const int error = Close(); error != 0) return error;
-  return file_->Commit();
+  return file_->CommitIfUnchanged(read);
 }
 
 int WordFileRewrite::Discard() {

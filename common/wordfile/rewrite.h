@@ -10,7 +10,13 @@
 //   rewrite->Writer().Write(line) ...
 //   if (rewrite->Writer().Flush()) ...  // write error
 //   if (rewrite->Close()) { rewrite->Discard(); ... }  // not durable
-//   if (rewrite->Replace()) ...  // copy file stays beside the old word file
+//   if (rewrite->Replace(reader->Stamp())) ...  // copy file stays beside the old word file
+//
+// The copy file's name is this process's own (LEXICONA.4711.COP): two
+// programs rewriting one word file never write into each other's copy. The
+// replacement checks that the word file is still the version read: of two
+// programs that read one version, the second finds the first's and must do
+// its change again on it.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,7 +28,8 @@ namespace wordfile {
 
 class WordFileRewrite {
  public:
-  // Creates (empties) the copy file of `wordFileName` (CopyFileNameFor).
+  // Creates the copy file of `wordFileName` (a name of this process made
+  // from CopyFileNameFor).
   // nullptr and *error (DOS code) when it cannot be created.
   static std::unique_ptr<WordFileRewrite> Begin(platform::FileSystem& fs,
                                                 std::string_view wordFileName,
@@ -41,10 +48,13 @@ class WordFileRewrite {
   // Returns 0, the writer's error, or the sync or close error. Nothing can be
   // written after it.
   int Close();
-  // Renames the closed copy file over the word file (created when the word
-  // file has vanished meanwhile). Returns 0 or the rename error; the word
-  // file is then as it was and the copy file stays.
-  int Replace();
+  // Renames the closed copy file over the word file, as long as the word
+  // file is still the version `read` (the reader's Stamp). Returns 0 or the
+  // rename error; the word file is then as it was and the copy file stays.
+  // platform::doserr::kSharingViolation: another program replaced the word
+  // file since it was read; the caller discards the copy and does its
+  // change again on the new version.
+  int Replace(const platform::FileStamp& read);
   // Closes (if open) and deletes the copy file; the word file stays as it
   // was. Returns 0 or the delete error.
   int Discard();

@@ -4,11 +4,14 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "common/console/keys.h"
+#include "common/console/messages.h"
 #include "lattice/config/config_file.h"
 #include "lattice/config/config_test_support.h"
 #include "lattice/config/definition_file.h"
 #include "lattice/config/letter_table.h"
 #include "lattice/config/printer_definition.h"
+#include "lattice/config/settings_menus.h"
 #include "platform/real_file_system.h"
 
 namespace config {
@@ -17,6 +20,12 @@ namespace {
 std::string DataDirectory() {
   const char* source = std::getenv("SUITE_SOURCE_DIR");
   return std::string(source ? source : SUITE_SOURCE_DIR_DEFAULT) + "/data/";
+}
+
+// The message files are built into the build tree.
+std::string BuiltDataDirectory() {
+  const char* binary = std::getenv("SUITE_BINARY_DIR");
+  return std::string(binary ? binary : ".") + "/data/";
 }
 
 class ShippedDataTest : public testing::Test {
@@ -29,16 +38,23 @@ class ShippedDataTest : public testing::Test {
   std::uint16_t errorFlag = 99;
 };
 
-// The shipped configurations are the defaults with the shipped word sets
-// and word list, exactly as the save command writes them.
-TEST_F(ShippedDataTest, ConfigurationsAreTheDefaultsWithTheShippedWordSetsAsSaved) {
+// The shipped configurations are the defaults with what a user of today
+// expects: prints as PDF, the letter table of the set-up's language, words
+// of two letters at least (no definitions for single letters); and the
+// shipped word sets and word list. Exactly as the save command writes them.
+TEST_F(ShippedDataTest, ConfigurationsAreTheDefaultsOfTodayAsSaved) {
   const struct {
     const char* subdirectory;
+    const char* letterTable;
     const char* paths;
     const char* wordList;
-  } cases[] = {{"", "DEUTSCH", "DE10X10"}, {"en/", "ENGLISH", "EN10X10"}};
+  } cases[] = {{"", "GERMAN", "DEUTSCH", "DE10X10"}, {"en/", "AMERICA", "ENGLISH", "EN10X10"}};
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.subdirectory);
     Settings expected;
+    expected.options[1] = '2';
+    expected.printer = "PDF";
+    expected.letterConvert = c.letterTable;
     expected.databasePaths = c.paths;
     expected.ipFile = c.wordList;
     Settings s;
@@ -50,12 +66,59 @@ TEST_F(ShippedDataTest, ConfigurationsAreTheDefaultsWithTheShippedWordSetsAsSave
     EXPECT_EQ(ConfigurationFileLines(s), ConfigurationFileLines(expected));
     ApplyOptionString(s);
     EXPECT_FALSE(s.configChanged);
+    EXPECT_EQ(s.minWordLength, 2);
 
     std::string bytes;
     ASSERT_EQ(platform::ReadWholeFile(fs, dir + "LATTICE.CFG", bytes), 0);
     std::string saved;
     for (const std::string& line : ConfigurationFileLines(expected)) saved += line + "\r\n";
     EXPECT_EQ(bytes, saved) << c.subdirectory;
+  }
+}
+
+// Menu D of each set-up with its shipped files, on the 80-column screen:
+// the line of each letter table holds its whole description, in the
+// set-up's language, and the code page figures behind it on one row.
+TEST_F(ShippedDataTest, MenuDShowsEachLetterTableOnOneRowInTheSetUpsLanguage) {
+  const struct {
+    const char* subdirectory;
+    const char* table;
+    const char* words;  // of the description
+  } cases[] = {{"", "GERMAN", "Deutsch, A-Z, Umlaute als AE OE UE SS"},
+               {"", "AMERICA", "Amerikanisch"},
+               {"", "FRENCH", "Franz\x94sisch"},
+               {"en/", "GERMAN", "German, A-Z, umlauts as AE OE UE SS"},
+               {"en/", "AMERICA", "American English"},
+               {"en/", "FRENCH", "French"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.subdirectory) + c.table);
+    testing_support::Bench b;
+    console::Console& console = b.h.console;
+    ASSERT_EQ(console::LoadMessageFile(console, fs, BuiltDataDirectory() + c.subdirectory +
+                                                        "LATTICE.HLP", ""), 0);
+    ASSERT_TRUE(console::FetchMessage(console, 175));
+    console.keyLetters = console.messageText;
+    console::ApplyKeyLetters(console);
+    Settings settings;
+    settings.printer = "PDF";
+    settings.letterConvert = c.table;
+    PrinterDefinition printer;
+    LetterTable letters;
+    const std::string directory = DataDirectory() + c.subdirectory;
+    ASSERT_EQ(LoadLetterTable(console, fs, directory, c.table, letters, true, errorFlag), 0);
+    ExclusionStrings exclusions;
+    const std::string baseName = "LATTICE";
+    SettingsMenuContext ctx{console, fs, settings, printer, letters, exclusions, directory,
+                            baseName, errorFlag};
+    b.h.keyboard.PushKey(console::KeyLetter(console, 5));  // leave
+    PrinterSettingsMenu(ctx);
+    std::string row;
+    for (int n = 1; n <= platform::kScreenRows && row.empty(); ++n)
+      if (b.h.screen.RowText(n).find(std::string(c.table) + " (") != std::string::npos)
+        row = b.h.screen.RowText(n);
+    ASSERT_FALSE(row.empty()) << b.Screen();
+    EXPECT_NE(row.find(std::string("(") + c.words), std::string::npos) << row;
+    EXPECT_NE(row.find(letters.description + ", 437 = 437)"), std::string::npos) << row;
   }
 }
 
@@ -139,6 +202,26 @@ TEST_P(ShippedLetterTableTest, LoadsCompleteWithoutReport) {
     EXPECT_TRUE(std::all_of(form.begin(), form.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
         << int(ch);
   }
+}
+
+// The English set-up ships the same tables, described in English.
+TEST_P(ShippedLetterTableTest, TheEnglishCopyDiffersOnlyInItsDescription) {
+  const std::string name = std::string(GetParam()) + ".LCT";
+  std::string german;
+  std::string english;
+  ASSERT_EQ(platform::ReadWholeFile(fs, DataDirectory() + name, german), 0);
+  ASSERT_EQ(platform::ReadWholeFile(fs, DataDirectory() + "en/" + name, english), 0);
+  auto withoutDescription = [](std::string text) {
+    const std::size_t at = text.find("\nDESCRIPTION:");
+    if (at != std::string::npos) text.erase(at + 1, text.find('\n', at + 1) - at);
+    return text;
+  };
+  EXPECT_NE(german, english);
+  EXPECT_EQ(withoutDescription(german), withoutDescription(english));
+  LetterTable t;
+  ASSERT_EQ(LoadLetterTable(h.console, fs, DataDirectory() + "en/", GetParam(), t, true, errorFlag),
+            0);
+  EXPECT_EQ(Screen(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ShippedLetterTableTest,

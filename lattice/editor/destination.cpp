@@ -5,6 +5,7 @@
 #include "common/console/text.h"
 #include "lattice/editor/editor_screen.h"
 #include "lattice/puzzle/file_names.h"
+#include "lattice/output/page_output.h"
 
 namespace editor {
 namespace {
@@ -36,7 +37,8 @@ std::string ChooseDestination(editor::Editor& e, output::OutputChannel& out, cha
       return name;
     }
     name = puzzle::SetExtension(name, kind);
-    if (e.app.files.Exists(name)) {
+    // An SVG print replaces the pages NAME-2.SVG... of an earlier one too.
+    if (e.app.files.Exists(name) || (kind == 'S' && !output::SvgPagesOnDisk(e.app.files, name).empty())) {
       c.messageText = name;
       editor::ShowBoxMessage(e, kFileExists);
       if (!console::AskYesNo(c)) continue;

@@ -35,6 +35,13 @@ TEST_F(Destination, ExistingFileNeedsYes) {
   EXPECT_TRUE(b.keys.Exhausted());
 }
 
+TEST_F(Destination, AnSvgPageSetNeedsYesForAnyOfItsPages) {
+  b.files.AddFile("NOUT-2.SVG", "page 2 of an earlier print");
+  b.keys.PushText("nout\rNnout\rJ");
+  EXPECT_EQ(ChooseDestination(b.editor, out, 'S', kPrintPrompt, ""), "NOUT.SVG");
+  EXPECT_TRUE(b.keys.Exhausted());
+}
+
 TEST_F(Destination, PrnInAnyCaseIsThePrinter) {
   for (const char* name : {"PRN", "prn", "Prn"}) {
     b.keys.PushText(" ");  // the printer-ready key

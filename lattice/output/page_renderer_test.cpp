@@ -227,5 +227,43 @@ TEST_F(PagePrint, SvgGivesOneValidFilePerPage) {
   EXPECT_TRUE(Shell("xmllint --noout " + files[0]).has_value());
 }
 
+// A print to a name replaces the whole page set of that name: page 1 is
+// replaced first, and the pages of an earlier, longer print beyond the new
+// last page are removed (names that only look alike stay).
+TEST_F(PagePrint, AnSvgPrintReplacesTheWholePageSetPageOneFirst) {
+  auto renamedTargets = [&](std::size_t from) {
+    std::vector<std::string> targets;
+    const std::vector<std::string>& journal = b.files.Journal();
+    for (std::size_t i = from; i < journal.size(); ++i)
+      if (journal[i].rfind("rename ", 0) == 0)
+        targets.push_back(journal[i].substr(journal[i].rfind('/') + 1));
+    return targets;
+  };
+  PrintOptions o;
+  o.layout = Layout::kArrow;
+  o.solutionWord = "TOR";
+  platform::Random random(3);
+  ASSERT_TRUE(PlaceSolutionWord(b.puzzle, 3, 4, o.solutionWord, random, o.solutionPositions));
+  o.withSolution = true;
+  std::size_t start = b.files.Journal().size();
+  ASSERT_EQ(PrintToFiles("SVG.PRT", o, "NOUT.SVG", 9).size(), 3u);
+  EXPECT_EQ(renamedTargets(start),
+            (std::vector<std::string>{"NOUT.SVG", "NOUT-2.SVG", "NOUT-3.SVG"}));
+  EXPECT_EQ(SvgPagesOnDisk(b.files, "NOUT.SVG"),
+            (std::vector<std::string>{"NOUT-2.SVG", "NOUT-3.SVG"}));
+
+  for (const char* other : {"NOUT-X.SVG", "NOUTA-2.SVG", "NOUT-02.SVG"})
+    b.files.AddFile(other, "other");
+  start = b.files.Journal().size();
+  o = PrintOptions{};
+  o.layout = Layout::kCoordinate;
+  ASSERT_EQ(PrintToFiles("SVG.PRT", o, "NOUT.SVG").size(), 1u);
+  EXPECT_EQ(renamedTargets(start), std::vector<std::string>{"NOUT.SVG"});
+  EXPECT_FALSE(b.files.Exists("NOUT-2.SVG"));
+  EXPECT_FALSE(b.files.Exists("NOUT-3.SVG"));
+  for (const char* other : {"NOUT-X.SVG", "NOUTA-2.SVG", "NOUT-02.SVG"})
+    EXPECT_TRUE(b.files.Exists(other)) << other;
+}
+
 }  // namespace
 }  // namespace output

@@ -9,6 +9,7 @@ namespace {
 
 void ShowFreeMemory(WordStore& store, const WordList& list) {
   console::Console& c = store.env.console;
+  if (c.screen.CursorColumn() > 1) console::EndLine(c);  // after the dots of a load
   console::ShowMessage(c, msg::kFreeMemory);
   console::WriteLine(c, std::to_string(FreeMemory(store, list)));
 }

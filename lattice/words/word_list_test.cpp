@@ -327,6 +327,24 @@ TEST(WordListMenu, AutomaticLoadOfTheConfiguredFile) {
   EXPECT_TRUE(b.h.keyboard.Exhausted());
 }
 
+// The free memory after a load begins a row of its own after the load's
+// dots, so that it fits in the row and does not wrap.
+TEST(WordListMenu, TheFreeMemoryAfterALoadStartsARow) {
+  BuildBench b;
+  std::string file = "10x12\r\n1\r\n\r\n";
+  for (char first = 'A'; first <= 'J'; ++first)
+    for (char second = 'A'; second <= 'Z'; ++second)
+      file += std::string("HAUS") + first + second + "\r\n";
+  b.fs.AddFile("AUTO.EBR", file + "\r\n");
+  b.settings.ipFile = "AUTO";
+  WordList list;
+  b.h.keyboard.PushText(" ");
+  WordListMenu(b.store, list, true);
+  ASSERT_EQ(list.Count(), 260);
+  const std::string screen = b.h.NonEmptyRows();
+  EXPECT_NE(screen.find("\n..\n#34"), std::string::npos) << screen;
+}
+
 TEST(WordListMenu, StatisticsShowSizeWeightsAndWordsByLength) {
   BuildBench b;
   b.h.keyboard.PushText(" ");

@@ -18,8 +18,7 @@ bool SameName(const std::string& a, const std::string& b) { return Upper(a) == U
 }  // namespace
 
 std::string TemporaryNameFor(const std::string& name) {
-  return Upper(name).ends_with(".DAT") ? wordfile::CopyFileNameFor(name)
-                                                     : platform::ReplacementNameFor(name);
+  return Upper(name).ends_with(".DAT") ? wordfile::CopyFileNameFor(name) : name + ".$$$";
 }
 
 OutputBatch::~OutputBatch() { Discard(); }

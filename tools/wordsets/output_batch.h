@@ -49,7 +49,8 @@ class OutputBatch {
   std::string failedFile_;
 };
 
-// The temporary name the batch writes `name` under.
+// The temporary name the batch writes `name` under, before the process
+// number goes in (platform::TemporaryNameFor).
 std::string TemporaryNameFor(const std::string& name);
 
 // DOS error codes as words, for messages.

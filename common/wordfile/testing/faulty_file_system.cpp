@@ -15,6 +15,7 @@ class FaultyInput : public platform::InputFile {
     int error = inner_->Close();
     return fs_.inputCloseError != 0 ? fs_.inputCloseError : error;
   }
+  platform::FileStamp Stamp() const override { return inner_->Stamp(); }
 
  private:
   std::unique_ptr<platform::InputFile> inner_;
@@ -74,6 +75,12 @@ int FaultyFileSystem::Remove(std::string_view name) {
 int FaultyFileSystem::Rename(std::string_view from, std::string_view to) {
   if (beforeRename) beforeRename();
   return renameError != 0 ? renameError : inner_.Rename(from, to);
+}
+
+int FaultyFileSystem::RenameIfUnchanged(std::string_view from, std::string_view to,
+                                        const platform::FileStamp& expected) {
+  if (beforeRename) beforeRename();
+  return renameError != 0 ? renameError : inner_.RenameIfUnchanged(from, to, expected);
 }
 
 }  // namespace wordfile::testing

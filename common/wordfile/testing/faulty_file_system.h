@@ -22,7 +22,8 @@ class FaultyFileSystem : public platform::FileSystem {
   int outputCloseError = 0;  // Close of created files
   int syncError = 0;
   bool readFails = false;    // every Read of an opened file returns -1
-  // Runs just before each Rename reaches the inner file system.
+  // Runs just before each Rename (or RenameIfUnchanged) reaches the inner
+  // file system: another program's change can be made there.
   std::function<void()> beforeRename;
 
   std::unique_ptr<platform::InputFile> OpenRead(std::string_view name, int* error) override;
@@ -30,7 +31,10 @@ class FaultyFileSystem : public platform::FileSystem {
   std::unique_ptr<platform::OutputFile> Append(std::string_view name, int* error) override;
   int Remove(std::string_view name) override;
   int Rename(std::string_view from, std::string_view to) override;
+  int RenameIfUnchanged(std::string_view from, std::string_view to,
+                        const platform::FileStamp& expected) override;
   bool Exists(std::string_view name) override { return inner_.Exists(name); }
+  bool ExistsAsNonFile(std::string_view name) override { return inner_.ExistsAsNonFile(name); }
   std::vector<platform::DirEntry> List(std::string_view pattern) override {
     return inner_.List(pattern);
   }

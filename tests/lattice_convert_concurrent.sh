@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Two lattice-convert processes write different puzzles to the same name at
+# the same time, a few rounds: both succeed (each writes its own temporary
+# files), the grid file and the definitions file each hold one of the two
+# puzzles whole, and no temporary file stays behind.
+source "$(dirname "$0")/lib.sh"
+
+cd "$work"
+# A 50 x 60 grid of letters and its row words, one puzzle of capitals A and
+# one of B, so the two are told apart in every byte.
+make_puzzle() {  # make_puzzle LETTER NAME
+  awk -v l="$1" 'BEGIN { for (r = 0; r < 50; r++) { for (c = 0; c < 60; c++) printf "%s", l; printf "\r\n" } }' > "$2.RTL"
+  awk -v l="$1" 'BEGIN { printf "-\r\n"; for (r = 0; r < 50; r++) { for (c = 0; c < 60; c++) printf "%s", l; printf "=Row %d\r\n", r }
+                         printf "|\r\n" }' > "$2.RTD"
+}
+make_puzzle A FIRST
+make_puzzle B SECOND
+for kind in FIRST SECOND; do
+  run lattice-convert "$kind.RTL" "ALONE_$kind.RTL"
+  expect_eq "$kind alone" 0 "$code"
+done
+
+one_of() {  # one_of WHAT FILE CANDIDATE...: FILE equals one of the candidates
+  local what=$1 file=$2 candidate
+  shift 2
+  for candidate in "$@"; do
+    if cmp -s "$file" "$candidate"; then echo "ok: $what"; return; fi
+  done
+  echo "FAIL: $what: $file is none of $*"
+  failures=$((failures + 1))
+}
+
+for round in 1 2 3 4 5 6; do
+  rm -f OUT.*
+  set +e
+  timeout 60 "$bin/lattice-convert" FIRST.RTL OUT.RTL > out.first 2>&1 & first=$!
+  timeout 60 "$bin/lattice-convert" SECOND.RTL OUT.RTL > out.second 2>&1 & second=$!
+  wait "$first"; first_code=$?
+  wait "$second"; second_code=$?
+  set -e
+  expect_eq "round $round: both succeed" "0 0" "$first_code $second_code"
+  expect_eq "round $round: nothing said" "" "$(cat out.first out.second)"
+  one_of "round $round: the grid file is one puzzle whole" OUT.RTL ALONE_FIRST.RTL ALONE_SECOND.RTL
+  one_of "round $round: the definitions file is one puzzle whole" OUT.RTD ALONE_FIRST.RTD ALONE_SECOND.RTD
+  expect_eq "round $round: no temporary file left" "OUT.RTD OUT.RTL" "$(echo OUT.*)"
+done
+
+finish
