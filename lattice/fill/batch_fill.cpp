@@ -154,13 +154,13 @@ bool AllFilled(const FillContext& f) {
 
 // Variant F writes no blocks, so only the words themselves are checked.
 bool WordsListed(const FillContext& f) {
-  for (Direction d : {Direction::kAcross, Direction::kDown})
-    for (int y = 1; y <= f.rows; ++y)
-      for (int x = 1; x <= f.columns; ++x) {
-        const std::string w = puzzle::WordAt(f.grid, f.letters, x, y, d);
-        if (w.size() >= 2 && FindWord(f.list, w) == nullptr) return false;
-      }
-  return true;
+  bool listed = true;
+  puzzle::ForEachWord(f.grid, f.letters, f.rows, f.columns,
+                      [&](int, int, Direction, const std::string& w) {
+                        listed = f.list.Find(w) != nullptr;
+                        return listed;
+                      });
+  return listed;
 }
 
 std::string CellsOutside(const puzzle::Grid& grid, int rows, int columns) {

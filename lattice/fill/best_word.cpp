@@ -58,16 +58,13 @@ void InsertBestWord(editor::Editor& e) {
 
   Best best;
   words::WordEntry* cursor = nullptr;
-  for (Direction d : {Direction::kAcross, Direction::kDown})
-    for (int y = 1; y <= f.rows; ++y)
-      for (int x = 1; x <= f.columns; ++x) {
-        const std::string w = puzzle::WordAt(f.grid, f.letters, x, y, d);
-        if (w.size() < 2) continue;
-        int r = y, col = x;
-        for (std::size_t i = 0; i < w.size(); ++i, Step(d, 1, r, col))
-          TryCrossings(f, cursor, r, col, d, best);
-        if (d == Direction::kAcross) x += static_cast<int>(w.size()) - 1;
-      }
+  puzzle::ForEachWord(f.grid, f.letters, f.rows, f.columns,
+                      [&](int x, int y, Direction d, const std::string& w) {
+                        int r = y, col = x;
+                        for (std::size_t i = 0; i < w.size(); ++i, Step(d, 1, r, col))
+                          TryCrossings(f, cursor, r, col, d, best);
+                        return true;
+                      });
   ClearStatus(e, kStatusLine);
 
   if (best.score > 0) {

@@ -180,14 +180,12 @@ void Extension::Run() {
 // The words of at least two letters; a word with a free cell at an end is
 // reported and the user may stop there.
 bool Extension::CollectGridWords() {
-  for (Direction d : {Direction::kAcross, Direction::kDown}) {
-    const bool across = d == Direction::kAcross;
-    for (int l = 1; l <= (across ? f_.rows : f_.columns); ++l)
-      for (int i = 1; i <= (across ? f_.columns : f_.rows); ++i) {
-        const Cell first = across ? Cell{l, i} : Cell{i, l};
-        const std::string w = puzzle::WordAt(f_.grid, f_.letters, first.column, first.row, d);
-        if (w.size() < 2) continue;
+  bool goOn = true;
+  puzzle::ForEachWord(
+      f_.grid, f_.letters, f_.rows, f_.columns,
+      [&](int x, int y, Direction d, const std::string& w) {
         AddGridWord(w);
+        const Cell first{y, x};
         const Cell before = Moved(first, d, -1);
         const Cell after = Moved(first, d, static_cast<int>(w.size()));
         const bool open = (Grid::Inside(before.column, before.row) &&
@@ -196,12 +194,12 @@ bool Extension::CollectGridWords() {
                            f_.grid.At(after.column, after.row) == kBlank);
         if (open) {
           c_.messageText = w;
-          if (!Ask(msg::kOpenEnd)) return false;
+          goOn = Ask(msg::kOpenEnd);
         }
-        i += static_cast<int>(w.size()) - 1;
-      }
-  }
-  return true;
+        return goOn;
+      },
+      puzzle::DownOrder::kByColumns);
+  return goOn;
 }
 
 void Extension::AskSettings() {

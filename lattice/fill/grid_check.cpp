@@ -72,14 +72,11 @@ Counts CountCells(const puzzle::Puzzle& s) {
       else if (ch == kBlank) ++n.blanks;
       else ++n.other;
     }
-  for (Direction d : {Direction::kAcross, Direction::kDown})
-    for (int y = 1; y <= s.usedRows; ++y)
-      for (int x = 1; x <= s.usedColumns; ++x) {
-        const std::string w = puzzle::WordAt(s.working, *s.letters, x, y, d);
-        if (w.size() < 2) continue;
-        ++n.words;
-        if (d == Direction::kAcross) x += static_cast<int>(w.size()) - 1;
-      }
+  puzzle::ForEachWord(s.working, *s.letters, s.usedRows, s.usedColumns,
+                      [&](int, int, Direction, const std::string&) {
+                        ++n.words;
+                        return true;
+                      });
   return n;
 }
 
@@ -112,14 +109,6 @@ void ShowGridStatistics(editor::Editor& e, const Counts& n, const FillContext& f
   ShowAndWait(e, text);
 }
 
-words::WordEntry* FindInList(const words::WordList& list, const std::string& word) {
-  const auto first = static_cast<unsigned char>(word[0]);
-  for (words::WordEntry* w = list.FirstOf(first);
-       w != nullptr && static_cast<unsigned char>(w->text[0]) == first; w = w->next)
-    if (w->Word() == word) return w;
-  return nullptr;
-}
-
 // The reports of one word of the grid; false when the user aborted.
 bool CheckWord(editor::Editor& e, const FillContext& f, int x, int y, Direction d,
                const std::string& word, bool& failed) {
@@ -127,7 +116,7 @@ bool CheckWord(editor::Editor& e, const FillContext& f, int x, int y, Direction 
     failed = true;
     return !ReportWord(e, n, word);
   };
-  words::WordEntry* entry = FindInList(f.list, word);
+  words::WordEntry* entry = f.list.Find(word);
   if (entry == nullptr) {
     if (!report(msg::kNotInList)) return false;
   } else {
@@ -223,15 +212,13 @@ bool CheckGrid(editor::Editor& e, bool forInsertion) {
   }
   for (words::WordEntry* w = list.First(); w != nullptr; w = w->next) w->use = 0;
   bool failed = false;
-  for (Direction d : {Direction::kAcross, Direction::kDown})
-    for (int y = 1; y <= f.rows; ++y)
-      for (int x = 1; x <= f.columns; ++x) {
-        const std::string w = puzzle::WordAt(s.working, e.app.letters, x, y, d);
-        if (w.size() < 2) continue;
-        if (!CheckWord(e, f, x, y, d, w, failed)) return false;
-        if (d == Direction::kAcross) x += static_cast<int>(w.size()) - 1;
-      }
-  if (failed) return false;
+  bool aborted = false;
+  puzzle::ForEachWord(s.working, e.app.letters, f.rows, f.columns,
+                      [&](int x, int y, Direction d, const std::string& w) {
+                        aborted = !CheckWord(e, f, x, y, d, w, failed);
+                        return !aborted;
+                      });
+  if (failed || aborted) return false;
   if (LettersOutsideSize(f)) {
     ShowMessageAndWait(e, msg::kOutsideSize);
     return false;
