@@ -15,7 +15,7 @@
 #include "lattice/editor/editor_context.h"
 #include "lattice/fill/batch_fill.h"
 #include "lattice/fill/extension.h"
-#include "lattice/fill/fill_editor_display.h"
+#include "lattice/editor/fill_display.h"
 #include "lattice/fill/fill_run.h"
 #include "lattice/fill/grid_check.h"
 #include "lattice/state/lattice_state.h"
@@ -96,7 +96,7 @@ void AutomaticFill(benchmark::State& state, const char* name, int rows, int colu
   shipped.list.rows = rows;
   shipped.list.columns = columns;
   HeadlessEditor h(true);
-  fill::EditorFillDisplay editorDisplay(h.editor);
+  editor::EditorFillDisplay editorDisplay(h.editor);
   fill::FillDisplay nullDisplay;
   fill::FillDisplay& display = drawn ? static_cast<fill::FillDisplay&>(editorDisplay) : nullDisplay;
   std::int64_t attempts = 0;

@@ -6,7 +6,7 @@
 #include "common/console/messages.h"
 #include "lattice/config/settings.h"
 #include "lattice/editor/editor_screen.h"
-#include "lattice/fill/fill_editor_display.h"
+#include "lattice/editor/fill_display.h"
 #include "lattice/fill/fill_run.h"
 #include "lattice/fill/grid_check.h"
 
@@ -49,7 +49,7 @@ void TryCrossings(FillContext& f, words::WordEntry*& cursor, int row, int column
 void InsertBestWord(editor::Editor& e) {
   console::Console& c = e.console();
   if (!CheckGrid(e, true)) return;
-  EditorFillDisplay display(e);
+  editor::EditorFillDisplay display(e);
   FillContext f(e.puzzle.working, e.app.letters, e.app.wordList, e.app.random, display);
   f.TakeSizeFromList();
   f.variant = Variant::kF;
@@ -65,7 +65,7 @@ void InsertBestWord(editor::Editor& e) {
                           TryCrossings(f, cursor, r, col, d, best);
                         return true;
                       });
-  ClearStatus(e, kStatusLine);
+  editor::ClearStatus(e, kStatusLine);
 
   if (best.score > 0) {
     WriteWord(f, best.row, best.column, best.d, false, true, best.entry->Word());

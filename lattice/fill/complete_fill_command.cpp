@@ -3,7 +3,7 @@
 #include "common/console/keys.h"
 #include "common/console/prompts.h"
 #include "lattice/editor/editor_screen.h"
-#include "lattice/fill/fill_editor_display.h"
+#include "lattice/editor/fill_display.h"
 
 namespace fill {
 namespace {
@@ -29,12 +29,13 @@ void RunCompleteFillCommand(editor::Editor& e, const CompleteFillOptions& option
   const puzzle::Grid starting = e.puzzle.working;
   CompleteFillResult result;
   {
-    EditorFillDisplay display(e);
+    editor::EditorFillDisplay display(e);
     FillContext f(e.puzzle.working, e.app.letters, list, e.app.random, display);
     f.TakeSizeFromList();
     result = RunCompleteFill(f, e.console().clock, options);
   }
-  for (int line = kFirstStatusLine; line <= kLastStatusLine; ++line) ClearStatus(e, line);
+  for (int line = kFirstStatusLine; line <= kLastStatusLine; ++line)
+    editor::ClearStatus(e, line);
   switch (result.outcome) {
     case CompleteOutcome::kFilled:
       if (result.slots == 0) Notice(e, msg::kNoFillExists);

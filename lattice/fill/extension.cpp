@@ -9,7 +9,7 @@
 #include "common/console/messages.h"
 #include "common/console/prompts.h"
 #include "lattice/editor/editor_screen.h"
-#include "lattice/fill/fill_editor_display.h"
+#include "lattice/editor/fill_display.h"
 #include "lattice/fill/fill_engine.h"
 #include "lattice/words/pattern_search.h"
 
@@ -76,7 +76,7 @@ Cell Moved(Cell c, Direction d, int steps) {
 
 class Extension {
  public:
-  Extension(editor::Editor& e, EditorFillDisplay& display)
+  Extension(editor::Editor& e, editor::EditorFillDisplay& display)
       : e_(e),
         c_(e.console()),
         store_(e.app.wordStore),
@@ -129,7 +129,7 @@ class Extension {
   editor::Editor& e_;
   console::Console& c_;
   words::WordStore& store_;
-  EditorFillDisplay& display_;
+  editor::EditorFillDisplay& display_;
   FillContext f_;
 
   // The words of the grid and those written or being tried, in ascending
@@ -473,7 +473,7 @@ void Extension::ApplyBest() {
 }  // namespace
 
 void ExtendFromWordFiles(editor::Editor& e) {
-  EditorFillDisplay display(e);
+  editor::EditorFillDisplay display(e);
   Extension(e, display).Run();
 }
 

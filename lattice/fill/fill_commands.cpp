@@ -7,7 +7,7 @@
 #include "common/console/messages.h"
 #include "common/console/prompts.h"
 #include "lattice/editor/editor_screen.h"
-#include "lattice/fill/fill_editor_display.h"
+#include "lattice/editor/fill_display.h"
 #include "lattice/fill/fill_run.h"
 
 namespace fill {
@@ -168,7 +168,7 @@ void RunAutomaticFill(editor::Editor& e, bool withBlocks) {
     editor::CloseMessageBox(e);
     return;
   }
-  EditorFillDisplay display(e);
+  editor::EditorFillDisplay display(e);
   FillContext f(e.puzzle.working, e.app.letters, list, e.app.random, display);
   f.TakeSizeFromList();
   f.variant = withBlocks ? Variant::kB : Variant::kF;
@@ -181,7 +181,8 @@ void RunAutomaticFill(editor::Editor& e, bool withBlocks) {
   run.Run(plan);
   display.Flush();
 
-  for (int line = status::kInitialScore; line <= status::kScore; ++line) ClearStatus(e, line);
+  for (int line = status::kInitialScore; line <= status::kScore; ++line)
+    editor::ClearStatus(e, line);
   auto keepLastOrRestore = [&] {
     if (Ask(e, ask::kKeepLastAttempt)) e.puzzle.modified = true;
     else e.puzzle.working = run.starting();

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "lattice/editor/editor_test_support.h"
-#include "lattice/fill/fill_editor_display.h"
 
 namespace fill {
 namespace {
@@ -72,15 +71,6 @@ TEST(RunAutomaticFill, AnEmptyWordListIsRefused) {
   RunAutomaticFill(b.editor, true);
   EXPECT_EQ(b.Row(1), "    ");
   EXPECT_FALSE(b.puzzle.modified);
-}
-
-TEST(ConfirmAbort, AsksInTheMessageBox) {
-  FillCommandBench b({"ABCD"});
-  b.keys.PushText("J");
-  EXPECT_TRUE(ConfirmAbort(b.editor));
-  b.keys.PushText("N");
-  EXPECT_FALSE(ConfirmAbort(b.editor));
-  EXPECT_EQ(b.puzzle.messageLines, 0);
 }
 
 }  // namespace
