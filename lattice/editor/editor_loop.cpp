@@ -8,10 +8,10 @@
 #include "lattice/editor/definitions.h"
 #include "lattice/editor/edit_commands.h"
 #include "lattice/editor/editor_screen.h"
+#include "lattice/editor/fill_commands.h"
 #include "lattice/fill/best_word.h"
 #include "lattice/fill/complete_fill_command.h"
 #include "lattice/fill/extension.h"
-#include "lattice/fill/fill_commands.h"
 #include "lattice/fill/grid_check.h"
 #include "lattice/output/grid_files.h"
 #include "lattice/output/print_command.h"
@@ -272,8 +272,8 @@ int RunCommand(Editor& e, int code, bool* leave) {
     case cmd::kWideView: SwitchWideView(e); break;
     case cmd::kInsertOrDelete: InsertOrDelete(e); break;
     case cmd::kPrint: output::PrintPuzzle(e); break;
-    case cmd::kFillWithBlocks: fill::RunAutomaticFill(e, true); break;
-    case cmd::kFillWithoutBlocks: fill::RunAutomaticFill(e, false); break;
+    case cmd::kFillWithBlocks: RunAutomaticFill(e, true); break;
+    case cmd::kFillWithoutBlocks: RunAutomaticFill(e, false); break;
     case cmd::kCheck: fill::CheckGrid(e, false); break;
     case cmd::kCompleteFill: fill::RunCompleteFillCommand(e); break;
     case cmd::kBestWord: fill::InsertBestWord(e); break;

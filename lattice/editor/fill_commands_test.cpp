@@ -1,13 +1,13 @@
-#include "lattice/fill/fill_commands.h"
+#include "lattice/editor/fill_commands.h"
 
 #include <gtest/gtest.h>
 
 #include "lattice/editor/editor_test_support.h"
 
-namespace fill {
+namespace editor {
 namespace {
 
-struct FillCommandBench : editor::testing_support::EditorBench {
+struct FillCommandBench : testing_support::EditorBench {
   explicit FillCommandBench(std::initializer_list<std::string_view> words) {
     words::WordList& list = state.wordList;
     list.BeginEdit();
@@ -74,4 +74,4 @@ TEST(RunAutomaticFill, AnEmptyWordListIsRefused) {
 }
 
 }  // namespace
-}  // namespace fill
+}  // namespace editor
