@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "lattice/fill/fill_command_test_support.h"
+#include "lattice/editor/fill_command_test_support.h"
 
 namespace fill {
 namespace {
 
-using testing_support::CommandBench;
+using editor::testing_support::CommandBench;
 
 // A valid puzzle: ABCDE across, CXY down from its C. Letters beside X
 // and Y take no crossing; A, E and Y do.

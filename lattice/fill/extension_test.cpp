@@ -4,14 +4,14 @@
 
 #include <map>
 
-#include "lattice/fill/fill_command_test_support.h"
+#include "lattice/editor/fill_command_test_support.h"
 
 namespace fill {
 namespace {
 
 // A 10 x 10 puzzle in the editor with a word set in memory: one letter file
 // per letter, one entry line per word.
-struct ExtensionBench : testing_support::CommandBench {
+struct ExtensionBench : editor::testing_support::CommandBench {
   explicit ExtensionBench(const std::map<char, std::vector<std::string>>& words)
       : CommandBench({"AB"}, 10) {
     files.AddFile("D/LATTICE_.DAT", "");

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "lattice/fill/fill_command_test_support.h"
+#include "lattice/editor/fill_command_test_support.h"
 
 namespace fill {
 namespace {
 
-using testing_support::CommandBench;
+using editor::testing_support::CommandBench;
 
 TEST(PerMilleText, OneDecimalCutWithALeadingZero) {
   EXPECT_EQ(PerMilleText(37, 100), "37.0");
