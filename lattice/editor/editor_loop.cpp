@@ -5,12 +5,12 @@
 #include "common/console/keys.h"
 #include "common/console/messages.h"
 #include "common/console/prompts.h"
+#include "lattice/editor/best_word_command.h"
 #include "lattice/editor/complete_fill_command.h"
 #include "lattice/editor/definitions.h"
 #include "lattice/editor/edit_commands.h"
 #include "lattice/editor/editor_screen.h"
 #include "lattice/editor/fill_commands.h"
-#include "lattice/fill/best_word.h"
 #include "lattice/fill/extension.h"
 #include "lattice/fill/grid_check.h"
 #include "lattice/output/grid_files.h"
@@ -276,7 +276,7 @@ int RunCommand(Editor& e, int code, bool* leave) {
     case cmd::kFillWithoutBlocks: RunAutomaticFill(e, false); break;
     case cmd::kCheck: fill::CheckGrid(e, false); break;
     case cmd::kCompleteFill: RunCompleteFillCommand(e); break;
-    case cmd::kBestWord: fill::InsertBestWord(e); break;
+    case cmd::kBestWord: InsertBestWord(e); break;
     case cmd::kExtend: fill::ExtendFromWordFiles(e); break;
     case cmd::kLeave:
       if (!ConfirmDiscard(e)) return cmd::kNothing;
