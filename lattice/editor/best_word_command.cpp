@@ -7,9 +7,9 @@
 #include "lattice/config/settings.h"
 #include "lattice/editor/editor_screen.h"
 #include "lattice/editor/fill_display.h"
+#include "lattice/editor/grid_check_command.h"
 #include "lattice/fill/best_word.h"
 #include "lattice/fill/fill_run.h"
-#include "lattice/fill/grid_check.h"
 
 namespace editor {
 namespace {
@@ -22,7 +22,7 @@ constexpr int kStatusLine = 24;
 
 void InsertBestWord(Editor& e) {
   console::Console& c = e.console();
-  if (!fill::CheckGrid(e, true)) return;
+  if (!CheckGrid(e, true)) return;
   EditorFillDisplay display(e);
   fill::FillContext f(e.puzzle.working, e.app.letters, e.app.wordList, e.app.random, display);
   f.TakeSizeFromList();

@@ -11,8 +11,8 @@
 #include "lattice/editor/edit_commands.h"
 #include "lattice/editor/editor_screen.h"
 #include "lattice/editor/fill_commands.h"
+#include "lattice/editor/grid_check_command.h"
 #include "lattice/fill/extension.h"
-#include "lattice/fill/grid_check.h"
 #include "lattice/output/grid_files.h"
 #include "lattice/output/print_command.h"
 #include "lattice/words/pattern_search.h"
@@ -274,7 +274,7 @@ int RunCommand(Editor& e, int code, bool* leave) {
     case cmd::kPrint: output::PrintPuzzle(e); break;
     case cmd::kFillWithBlocks: RunAutomaticFill(e, true); break;
     case cmd::kFillWithoutBlocks: RunAutomaticFill(e, false); break;
-    case cmd::kCheck: fill::CheckGrid(e, false); break;
+    case cmd::kCheck: CheckGrid(e, false); break;
     case cmd::kCompleteFill: RunCompleteFillCommand(e); break;
     case cmd::kBestWord: InsertBestWord(e); break;
     case cmd::kExtend: fill::ExtendFromWordFiles(e); break;

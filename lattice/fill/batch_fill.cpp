@@ -10,6 +10,7 @@
 #include "lattice/puzzle/puzzle.h"
 #include "lattice/fill/complete_batch.h"
 #include "lattice/fill/fill_run.h"
+#include "lattice/fill/grid_check.h"
 #include "lattice/puzzle/grid_file_format.h"
 #include "lattice/words/word_list_file.h"
 #include "platform/file_replacement.h"
@@ -152,17 +153,6 @@ bool AllFilled(const FillContext& f) {
   return true;
 }
 
-// Variant F writes no blocks, so only the words themselves are checked.
-bool WordsListed(const FillContext& f) {
-  bool listed = true;
-  puzzle::ForEachWord(f.grid, f.letters, f.rows, f.columns,
-                      [&](int, int, Direction, const std::string& w) {
-                        listed = f.list.Find(w) != nullptr;
-                        return listed;
-                      });
-  return listed;
-}
-
 std::string CellsOutside(const puzzle::Grid& grid, int rows, int columns) {
   for (int y = 1; y <= puzzle::kGridRows; ++y)
     for (int x = 1; x <= puzzle::kGridColumns; ++x)
@@ -282,8 +272,7 @@ int RunBatchFill(const std::vector<std::string>& args, platform::FileSystem& fil
       score = run.initialScore();
     }
     const bool changed = !(f.grid == run.starting());
-    const bool checked = f.variant == Variant::kB ? FinalCheck(f) : WordsListed(f);
-    filled = changed && checked && (!plan.pattern || AllFilled(f));
+    filled = changed && FinalCheck(f) && (!plan.pattern || AllFilled(f));
     summary = "attempts " + std::to_string(run.attempts()) + ", score " + std::to_string(score);
   }
 

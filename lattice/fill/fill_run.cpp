@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include "lattice/fill/grid_check.h"
+
 namespace fill {
 namespace {
 
@@ -27,23 +29,6 @@ bool AllBlank(std::string_view text) {
 
 void ClearUseCounters(words::WordList& list) {
   for (words::WordEntry* e = list.First(); e != nullptr; e = e->next) e->use = 0;
-}
-
-bool FinalCheck(const FillContext& f) {
-  bool passed = true;
-  puzzle::ForEachWord(f.grid, f.letters, f.rows, f.columns,
-                      [&](int x, int y, Direction d, const std::string& w) {
-                        int r = y, c = x;
-                        Step(d, -1, r, c);
-                        const bool openBefore = f.InSize(c, r) && f.grid.At(c, r) == kBlank;
-                        r = y;
-                        c = x;
-                        Step(d, static_cast<int>(w.size()), r, c);
-                        const bool openAfter = f.InSize(c, r) && f.grid.At(c, r) == kBlank;
-                        passed = f.list.Find(w) != nullptr && !openBefore && !openAfter;
-                        return passed;
-                      });
-  return passed;
 }
 
 FillPlan AutomaticPlan(FillPlan plan) {

@@ -100,10 +100,6 @@ class FillRun {
   bool noticeShown_ = false;
 };
 
-// Whether every word of two or more letters inside the size is in the word
-// list and closed at both ends (a block or the edge of the size).
-bool FinalCheck(const FillContext& f);
-
 // Every use counter of the list back to 0.
 void ClearUseCounters(words::WordList& list);
 
