@@ -13,10 +13,10 @@
 #include "common/console/keys.h"
 #include "common/console/messages.h"
 #include "lattice/editor/editor_context.h"
+#include "lattice/editor/extension_command.h"
 #include "lattice/editor/fill_display.h"
 #include "lattice/editor/grid_check_command.h"
 #include "lattice/fill/batch_fill.h"
-#include "lattice/fill/extension.h"
 #include "lattice/fill/fill_run.h"
 #include "lattice/state/lattice_state.h"
 #include "lattice/words/pattern_search.h"
@@ -203,7 +203,7 @@ void ExtensionPass(benchmark::State& state, bool afterFill) {
     h.puzzle.working = start;
     words::ForgetFailedPatterns(h.state.wordStore);
     h.keys.PushText(no + no + "1\r");
-    fill::ExtendFromWordFiles(h.editor);
+    editor::ExtendFromWordFiles(h.editor);
   }
   state.counters["letters before"] = static_cast<double>(before);
   state.counters["letters after"] = static_cast<double>(letterCount());

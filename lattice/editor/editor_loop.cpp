@@ -10,9 +10,9 @@
 #include "lattice/editor/definitions.h"
 #include "lattice/editor/edit_commands.h"
 #include "lattice/editor/editor_screen.h"
+#include "lattice/editor/extension_command.h"
 #include "lattice/editor/fill_commands.h"
 #include "lattice/editor/grid_check_command.h"
-#include "lattice/fill/extension.h"
 #include "lattice/output/grid_files.h"
 #include "lattice/output/print_command.h"
 #include "lattice/words/pattern_search.h"
@@ -277,7 +277,7 @@ int RunCommand(Editor& e, int code, bool* leave) {
     case cmd::kCheck: CheckGrid(e, false); break;
     case cmd::kCompleteFill: RunCompleteFillCommand(e); break;
     case cmd::kBestWord: InsertBestWord(e); break;
-    case cmd::kExtend: fill::ExtendFromWordFiles(e); break;
+    case cmd::kExtend: ExtendFromWordFiles(e); break;
     case cmd::kLeave:
       if (!ConfirmDiscard(e)) return cmd::kNothing;
       *leave = true;
