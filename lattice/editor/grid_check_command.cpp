@@ -1,6 +1,7 @@
 #include "lattice/editor/grid_check_command.h"
 
 #include <string>
+#include <utility>
 
 #include "common/console/keys.h"
 #include "common/console/messages.h"
