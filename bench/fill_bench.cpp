@@ -13,11 +13,11 @@
 #include "common/console/keys.h"
 #include "common/console/messages.h"
 #include "lattice/editor/editor_context.h"
+#include "lattice/editor/extension_command.h"
+#include "lattice/editor/fill_display.h"
+#include "lattice/editor/grid_check_command.h"
 #include "lattice/fill/batch_fill.h"
-#include "lattice/fill/extension.h"
-#include "lattice/fill/fill_editor_display.h"
 #include "lattice/fill/fill_run.h"
-#include "lattice/fill/grid_check.h"
 #include "lattice/state/lattice_state.h"
 #include "lattice/words/pattern_search.h"
 #include "lattice/words/word_set_menu.h"
@@ -96,7 +96,7 @@ void AutomaticFill(benchmark::State& state, const char* name, int rows, int colu
   shipped.list.rows = rows;
   shipped.list.columns = columns;
   HeadlessEditor h(true);
-  fill::EditorFillDisplay editorDisplay(h.editor);
+  editor::EditorFillDisplay editorDisplay(h.editor);
   fill::FillDisplay nullDisplay;
   fill::FillDisplay& display = drawn ? static_cast<fill::FillDisplay&>(editorDisplay) : nullDisplay;
   std::int64_t attempts = 0;
@@ -154,7 +154,7 @@ void GridCheck(benchmark::State& state) {
   run.Run(fill::AutomaticPlan(plan));
   h.puzzle.working = run.best();
   int passed = 0;
-  for (auto _ : state) passed += fill::CheckGrid(h.editor, false) ? 1 : 0;
+  for (auto _ : state) passed += editor::CheckGrid(h.editor, false) ? 1 : 0;
   state.counters["passed"] = passed == static_cast<int>(state.iterations()) ? 1 : 0;
   state.counters["score"] = run.bestScore();
 }
@@ -203,7 +203,7 @@ void ExtensionPass(benchmark::State& state, bool afterFill) {
     h.puzzle.working = start;
     words::ForgetFailedPatterns(h.state.wordStore);
     h.keys.PushText(no + no + "1\r");
-    fill::ExtendFromWordFiles(h.editor);
+    editor::ExtendFromWordFiles(h.editor);
   }
   state.counters["letters before"] = static_cast<double>(before);
   state.counters["letters after"] = static_cast<double>(letterCount());

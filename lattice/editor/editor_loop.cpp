@@ -8,13 +8,13 @@
 #include "lattice/editor/definitions.h"
 #include "lattice/editor/edit_commands.h"
 #include "lattice/editor/editor_screen.h"
+#include "lattice/editor/best_word_command.h"
+#include "lattice/editor/complete_fill_command.h"
+#include "lattice/editor/extension_command.h"
+#include "lattice/editor/fill_commands.h"
+#include "lattice/editor/grid_check_command.h"
 #include "lattice/editor/grid_files.h"
 #include "lattice/editor/print_command.h"
-#include "lattice/fill/best_word.h"
-#include "lattice/fill/complete_fill_command.h"
-#include "lattice/fill/extension.h"
-#include "lattice/fill/fill_commands.h"
-#include "lattice/fill/grid_check.h"
 #include "lattice/words/pattern_search.h"
 #include "lattice/words/word_list_menu.h"
 #include "lattice/words/word_set_menu.h"
@@ -272,12 +272,12 @@ int RunCommand(Editor& e, int code, bool* leave) {
     case cmd::kWideView: SwitchWideView(e); break;
     case cmd::kInsertOrDelete: InsertOrDelete(e); break;
     case cmd::kPrint: PrintPuzzle(e); break;
-    case cmd::kFillWithBlocks: fill::RunAutomaticFill(e, true); break;
-    case cmd::kFillWithoutBlocks: fill::RunAutomaticFill(e, false); break;
-    case cmd::kCheck: fill::CheckGrid(e, false); break;
-    case cmd::kCompleteFill: fill::RunCompleteFillCommand(e); break;
-    case cmd::kBestWord: fill::InsertBestWord(e); break;
-    case cmd::kExtend: fill::ExtendFromWordFiles(e); break;
+    case cmd::kFillWithBlocks: RunAutomaticFill(e, true); break;
+    case cmd::kFillWithoutBlocks: RunAutomaticFill(e, false); break;
+    case cmd::kCheck: CheckGrid(e, false); break;
+    case cmd::kCompleteFill: RunCompleteFillCommand(e); break;
+    case cmd::kBestWord: InsertBestWord(e); break;
+    case cmd::kExtend: ExtendFromWordFiles(e); break;
     case cmd::kLeave:
       if (!ConfirmDiscard(e)) return cmd::kNothing;
       *leave = true;

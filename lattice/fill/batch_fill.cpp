@@ -10,6 +10,7 @@
 #include "lattice/puzzle/puzzle.h"
 #include "lattice/fill/complete_batch.h"
 #include "lattice/fill/fill_run.h"
+#include "lattice/fill/grid_check.h"
 #include "lattice/puzzle/grid_file_format.h"
 #include "lattice/words/word_list_file.h"
 #include "platform/escaped_text.h"
@@ -153,17 +154,6 @@ bool AllFilled(const FillContext& f) {
   return true;
 }
 
-// Variant F writes no blocks, so only the words themselves are checked.
-bool WordsListed(const FillContext& f) {
-  for (Direction d : {Direction::kAcross, Direction::kDown})
-    for (int y = 1; y <= f.rows; ++y)
-      for (int x = 1; x <= f.columns; ++x) {
-        const std::string w = puzzle::WordAt(f.grid, f.letters, x, y, d);
-        if (w.size() >= 2 && FindWord(f.list, w) == nullptr) return false;
-      }
-  return true;
-}
-
 std::string CellsOutside(const puzzle::Grid& grid, int rows, int columns) {
   for (int y = 1; y <= puzzle::kGridRows; ++y)
     for (int x = 1; x <= puzzle::kGridColumns; ++x)
@@ -283,8 +273,7 @@ int RunBatchFill(const std::vector<std::string>& args, platform::FileSystem& fil
       score = run.initialScore();
     }
     const bool changed = !(f.grid == run.starting());
-    const bool checked = f.variant == Variant::kB ? FinalCheck(f) : WordsListed(f);
-    filled = changed && checked && (!plan.pattern || AllFilled(f));
+    filled = changed && FinalCheck(f) && (!plan.pattern || AllFilled(f));
     summary = "attempts " + std::to_string(run.attempts()) + ", score " + std::to_string(score);
   }
 

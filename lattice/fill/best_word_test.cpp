@@ -2,64 +2,64 @@
 
 #include <gtest/gtest.h>
 
-#include "lattice/fill/fill_command_test_support.h"
+#include "lattice/fill/fill_test_support.h"
 
 namespace fill {
 namespace {
 
-using testing_support::CommandBench;
+using testing_support::FillBench;
 
-// A valid puzzle: ABCDE across, CXY down from its C. Letters beside X
-// and Y take no crossing; A, E and Y do.
-struct BestWordTest : ::testing::Test {
-  explicit BestWordTest(std::initializer_list<std::string_view> more = {"AQQ", "ERR", "YMM"}) {
-    b.Type(1, 1, {"ABCDE", "  X", "  Y"});
-    b.state.wordList.BeginEdit();
-    for (std::string_view w : more) b.state.wordList.AddWord(w, false, 2, 40, b.state.letters);
-    b.state.wordList.EndEdit(b.state.letters);
-    b.keys.PushText(" ");
+// ABCDE across, CXY down from its C, both in use (as the grid check
+// leaves them): A, E and Y take a crossing; the letters beside X and Y
+// do not.
+struct BestWordBench : FillBench {
+  BestWordBench() : FillBench({"ABCDE", "CXY", "AQQ", "ERR", "YMM"}, 6, 6) {
+    SetGrid({"ABCDE", "  X", "  Y"});
+    Entry("ABCDE")->use = Entry("CXY")->use = 1;
   }
-  std::vector<std::string> Rows() const {
-    return {b.Row(1, 6), b.Row(2, 6), b.Row(3, 6), b.Row(4, 6)};
-  }
-  CommandBench b{{"ABCDE", "CXY"}, 6};
 };
 
-TEST_F(BestWordTest, TheHighestScoreWins) {
-  b.state.wordList.SetLetterWeights("R=3", b.state.letters);
-  InsertBestWord(b.editor);
-  EXPECT_EQ(Rows(), (std::vector<std::string>{"ABCDE ", "  X R ", "  Y R ", "      "}))
-      << "ERR down from E";
-  EXPECT_EQ(b.shown.back(), b.Message(161) + "13, ERR");
-  EXPECT_TRUE(b.puzzle.modified);
-  EXPECT_EQ(b.puzzle.messageLines, 0);
+TEST(FindBestWord, TheHighestScoreFirstFoundAndItsPlace) {
+  const struct Case {
+    const char* weights;  // a letter weight line, or empty
+    const char* word;     // empty: none found
+    int row, column;
+  } cases[] = {
+      {"R=3", "ERR", 1, 5},
+      {"", "AQQ", 1, 1},  // of equal scores the first found
+      {"A-Z=0", "", 0, 0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.weights);
+    BestWordBench b;
+    if (*k.weights != '\0') {
+      ASSERT_TRUE(b.list.SetLetterWeights(k.weights, b.letters));
+    }
+    const BestWord best = FindBestWord(b.context);
+    EXPECT_EQ(b.context.variant, Variant::kF);
+    EXPECT_EQ(b.Rows(), (std::vector<std::string>{"ABCDE", "  X", "  Y", "", "", ""}))
+        << "the grid stays";
+    if (*k.word == '\0') {
+      EXPECT_EQ(best.score, 0);
+      EXPECT_EQ(best.entry, nullptr);
+      continue;
+    }
+    ASSERT_NE(best.entry, nullptr);
+    EXPECT_GT(best.score, 0);
+    EXPECT_EQ(best.entry->Word(), k.word);
+    EXPECT_EQ(best.row, k.row);
+    EXPECT_EQ(best.column, k.column);
+    EXPECT_EQ(best.d, Direction::kDown);
+  }
 }
 
-TEST_F(BestWordTest, OfEqualScoresTheFirstFoundWins) {
-  InsertBestWord(b.editor);
-  EXPECT_EQ(Rows(), (std::vector<std::string>{"ABCDE ", "Q X   ", "Q Y   ", "      "}));
-  EXPECT_EQ(b.shown.back(), b.Message(161) + "9, AQQ");
-}
-
-TEST(BestWord, AllWeightsZeroInsertNothing) {
-  CommandBench b({"AB", "AC", "BXY"}, 6);
-  b.Type(1, 1, {"AB", "C"});
-  b.state.wordList.SetAllWeights(0);
-  b.keys.PushText(" ");
-  InsertBestWord(b.editor);
-  EXPECT_EQ(b.Row(1, 6), "AB    ");
-  EXPECT_EQ(b.Row(2, 6), "C     ");
-  EXPECT_EQ(b.shown.back(), b.Message(77));
-  EXPECT_FALSE(b.puzzle.modified);
-}
-
-TEST(BestWord, AnInvalidGridInsertsNothing) {
-  CommandBench b({"AB", "BXY"}, 6);
-  b.Type(1, 1, {"AB"});
-  b.keys.PushText(" ");
-  InsertBestWord(b.editor);
-  EXPECT_EQ(b.shown, std::vector<std::string>{b.Report("AB", 139)});
-  EXPECT_EQ(b.Row(2, 6), "      ");
+TEST(PlaceBestWord, WritesTheWordWithoutBlocksAndCountsItsUse) {
+  BestWordBench b;
+  const BestWord best = FindBestWord(b.context);
+  ASSERT_NE(best.entry, nullptr);
+  PlaceBestWord(b.context, best);
+  EXPECT_EQ(b.Rows(), (std::vector<std::string>{"ABCDE", "Q X", "Q Y", "", "", ""}));
+  EXPECT_EQ(best.entry->use, 1);
 }
 
 }  // namespace

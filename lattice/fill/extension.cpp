@@ -5,28 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "common/console/keys.h"
-#include "common/console/messages.h"
-#include "common/console/prompts.h"
-#include "lattice/editor/editor_screen.h"
-#include "lattice/fill/fill_editor_display.h"
-#include "lattice/fill/fill_engine.h"
+#include "lattice/fill/grid_check.h"
 #include "lattice/words/pattern_search.h"
 
 namespace fill {
 namespace {
 
-namespace msg {
+// Messages of the status lines.
+namespace label {
 constexpr int kTitle = 53;
-constexpr int kPassLabel = 54;
-constexpr int kDoneLabel = 55;
-constexpr int kNothingFound = 77;
-constexpr int kPasses = 163;
-constexpr int kWritten = 164;
-constexpr int kReuse = 192;
-constexpr int kStartAtLetter = 193;
-constexpr int kOpenEnd = 206;
-}  // namespace msg
+constexpr int kPass = 54;
+constexpr int kDone = 55;
+}  // namespace label
 
 // Status lines at column 63.
 namespace line {
@@ -38,11 +28,8 @@ constexpr int kWord = 24;
 constexpr int kPattern = 25;
 }  // namespace line
 
-constexpr int kPassesLength = 20;
-constexpr int kNoPassLimit = 32767;
 // Where the reader shows the word set and letter it reads: column 76, row 21.
 constexpr int kReaderProgressPosition = (21 << 8) | 76;
-constexpr int kPauseSeconds = 2;
 // Crossing words checked inside one another. Tentative words may cross
 // back into words tried further up, so the chain has no natural end; past
 // this depth a word counts as not completable.
@@ -76,16 +63,10 @@ Cell Moved(Cell c, Direction d, int steps) {
 
 class Extension {
  public:
-  Extension(editor::Editor& e, EditorFillDisplay& display)
-      : e_(e),
-        c_(e.console()),
-        store_(e.app.wordStore),
-        display_(display),
-        f_(e.puzzle.working, e.app.letters, e.app.wordList, e.app.random, display) {
-    f_.TakeSizeFromList();
-  }
+  Extension(FillContext& f, words::WordStore& store, ExtensionDialogue& dialogue)
+      : f_(f), store_(store), display_(f.display), dialogue_(dialogue) {}
 
-  void Run();
+  ExtensionEnd Run();
 
  private:
   struct Best {
@@ -95,7 +76,6 @@ class Extension {
     std::string word;
   };
 
-  void AskSettings();
   bool CollectGridWords();
   void Pass(int pass);
   void BestExtensionAt(Cell first, Direction d, int length);
@@ -121,16 +101,11 @@ class Extension {
     const auto at = std::lower_bound(gridWords_.begin(), gridWords_.end(), w);
     if (at != gridWords_.end() && *at == w) gridWords_.erase(at);
   }
-  bool Ask(int message) {
-    editor::ShowBoxMessage(e_, message);
-    return console::AskYesNo(c_);
-  }
 
-  editor::Editor& e_;
-  console::Console& c_;
+  FillContext& f_;
   words::WordStore& store_;
-  EditorFillDisplay& display_;
-  FillContext f_;
+  FillDisplay& display_;
+  ExtensionDialogue& dialogue_;
 
   // The words of the grid and those written or being tried, in ascending
   // order without duplicates: the exclusion list of the searches.
@@ -142,26 +117,23 @@ class Extension {
   bool aborted_ = false;
 };
 
-void Extension::Run() {
-  if (f_.rows < 2 || f_.columns < 2) {
-    console::Beep(c_);
-    return;
-  }
-  if (!CollectGridWords()) {
-    editor::CloseMessageBox(e_);
-    return;
-  }
-  AskSettings();
-  editor::CloseMessageBox(e_);
+ExtensionEnd Extension::Run() {
+  if (f_.rows < 2 || f_.columns < 2) return ExtensionEnd::kTooSmall;
+  if (!CollectGridWords()) return ExtensionEnd::kStopped;
+  const ExtensionSettings settings = dialogue_.AskSettings(gridWords_.size());
+  reuse_ = settings.reuse;
+  startAtLetter_ = settings.startAtLetter;
+  passLimit_ = settings.passLimit < 1 ? kNoPassLimit : settings.passLimit;
   for (int l = line::kPass; l <= line::kPattern; ++l) display_.Status(l, {});
-  display_.Status(line::kTitle, display_.FetchPanelMessage(msg::kTitle));
+  display_.Status(line::kTitle, display_.FetchPanelMessage(label::kTitle));
   store_.progressPosition = kReaderProgressPosition;
 
+  bool nothingFound = false;
   for (int pass = 1; pass <= passLimit_; ++pass) {
     Pass(pass);
     display_.Status(line::kBest, {});
     if (best_.length == 0) {
-      editor::ShowBoxMessage(e_, msg::kNothingFound);
+      nothingFound = true;
       break;
     }
     // An abort ends the pass, not the writing of what it found.
@@ -170,54 +142,32 @@ void Extension::Run() {
     ApplyBest();
     if (last || aborted_) break;
   }
-  console::BeepAndReadKey(c_);
-  editor::CloseMessageBox(e_);
+  dialogue_.Finished(nothingFound);
 
   for (int l = line::kPass; l <= line::kBest; ++l) display_.Status(l, {});
   store_.progressPosition = -1;
+  return ExtensionEnd::kRan;
 }
 
 // The words of at least two letters; a word with a free cell at an end is
 // reported and the user may stop there.
 bool Extension::CollectGridWords() {
-  for (Direction d : {Direction::kAcross, Direction::kDown}) {
-    const bool across = d == Direction::kAcross;
-    for (int l = 1; l <= (across ? f_.rows : f_.columns); ++l)
-      for (int i = 1; i <= (across ? f_.columns : f_.rows); ++i) {
-        const Cell first = across ? Cell{l, i} : Cell{i, l};
-        const std::string w = puzzle::WordAt(f_.grid, f_.letters, first.column, first.row, d);
-        if (w.size() < 2) continue;
+  bool goOn = true;
+  puzzle::ForEachWord(
+      f_.grid, f_.letters, f_.rows, f_.columns,
+      [&](int x, int y, Direction d, const std::string& w) {
         AddGridWord(w);
-        const Cell before = Moved(first, d, -1);
-        const Cell after = Moved(first, d, static_cast<int>(w.size()));
-        const bool open = (Grid::Inside(before.column, before.row) &&
-                           f_.grid.At(before.column, before.row) == kBlank) ||
-                          (f_.InSize(after.column, after.row) &&
-                           f_.grid.At(after.column, after.row) == kBlank);
-        if (open) {
-          c_.messageText = w;
-          if (!Ask(msg::kOpenEnd)) return false;
-        }
-        i += static_cast<int>(w.size()) - 1;
-      }
-  }
-  return true;
-}
-
-void Extension::AskSettings() {
-  c_.messageText = std::to_string(gridWords_.size());
-  reuse_ = Ask(msg::kReuse);
-  startAtLetter_ = Ask(msg::kStartAtLetter);
-  editor::ShowBoxMessage(e_, msg::kPasses);
-  std::string text;
-  editor::EditInMessageBox(e_, text, kPassesLength);
-  passLimit_ = console::NumberOfText(text);
-  if (passLimit_ < 1) passLimit_ = kNoPassLimit;
+        if (HasOpenEnd(f_, x, y, d, static_cast<int>(w.size())))
+          goOn = dialogue_.GoOnAtOpenEnd(w);
+        return goOn;
+      },
+      puzzle::DownOrder::kByColumns);
+  return goOn;
 }
 
 void Extension::Pass(int pass) {
   best_.length = 0;
-  display_.Status(line::kPass, std::to_string(pass) + display_.FetchPanelMessage(msg::kPassLabel));
+  display_.Status(line::kPass, std::to_string(pass) + display_.FetchPanelMessage(label::kPass));
   const int step = 1600 / (f_.rows + f_.columns);
   int progress = 0;
   for (Direction d : {Direction::kAcross, Direction::kDown}) {
@@ -226,7 +176,7 @@ void Extension::Pass(int pass) {
     const int cells = across ? f_.columns : f_.rows;
     for (int l = 1; l <= lines; ++l) {
       display_.Status(line::kProgress, std::to_string(progress / 16) +
-                                           display_.FetchPanelMessage(msg::kDoneLabel));
+                                           display_.FetchPanelMessage(label::kDone));
       progress += step;
       for (int i = 1; i <= cells; ++i) {
         const Cell first = across ? Cell{l, i} : Cell{i, l};
@@ -237,7 +187,7 @@ void Extension::Pass(int pass) {
           BestExtensionAt(first, d, length);
           i += length - 1;
         }
-        if (aborted_ || console::AbortKeyWaiting(c_)) {
+        if (aborted_ || dialogue_.AbortKeyPressed()) {
           aborted_ = true;
           return;
         }
@@ -420,16 +370,7 @@ bool Extension::CompletesRun(CellRunResult run, Cell cell, Direction d, int dept
 void Extension::WriteBest() {
   AddGridWord(best_.word);
   WriteWord(f_, best_.start.row, best_.start.column, best_.d, true, true, best_.word);
-  display_.Flush();
-  if (!console::FetchMessage(c_, msg::kWritten)) c_.messageText.clear();
-  c_.messageText += best_.word;
-  editor::ShowBoxText(e_, c_.messageText);
-  e_.puzzle.modified = true;
-  e_.puzzle.MarkExtentStale();
-  console::Wait(c_, kPauseSeconds);
-  // The abort letter ends the pause and the run.
-  if (!c_.extended && (c_.lastLetter == c_.abortLetter || c_.lastLetter == console::key::kEsc))
-    aborted_ = true;
+  if (dialogue_.Written(best_.word)) aborted_ = true;
 }
 
 // Writes the best word, then, wherever one of its letters now stands
@@ -474,9 +415,9 @@ void Extension::ApplyBest() {
 
 }  // namespace
 
-void ExtendFromWordFiles(editor::Editor& e) {
-  EditorFillDisplay display(e);
-  Extension(e, display).Run();
+ExtensionEnd ExtendFromWordFiles(FillContext& f, words::WordStore& store,
+                                 ExtensionDialogue& dialogue) {
+  return Extension(f, store, dialogue).Run();
 }
 
 }  // namespace fill

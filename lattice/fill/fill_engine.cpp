@@ -112,13 +112,7 @@ bool FindCompletion(FillContext& f, int row, int column, Direction d, unsigned c
   if (run.text.find(static_cast<char>(kBlank)) == std::string::npos) {
     // A complete fragment can only be the word itself: any other word
     // either leaves a letter beside its ends or differs in a letter.
-    for (const words::WordEntry* w = f.list.FirstOf(static_cast<unsigned char>(run.text[0]));
-         w != nullptr && static_cast<unsigned char>(w->text[0]) ==
-                             static_cast<unsigned char>(run.text[0]);
-         w = w->next) {
-      if (w->Word() == run.text) return true;
-    }
-    return false;
+    return f.list.Find(run.text) != nullptr;
   }
   const Direction e = Other(d);
   for (words::WordEntry* w = f.list.First(); w != nullptr; w = w->next) {

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include "lattice/fill/grid_check.h"
+
 namespace fill {
 namespace {
 
@@ -25,37 +27,8 @@ bool AllBlank(std::string_view text) {
 
 }  // namespace
 
-words::WordEntry* FindWord(const words::WordList& list, std::string_view word) {
-  if (word.empty()) return nullptr;
-  for (words::WordEntry* e = list.FirstOf(static_cast<unsigned char>(word[0]));
-       e != nullptr && e->text[0] == word[0]; e = e->next) {
-    if (e->Word() == word) return e;
-  }
-  return nullptr;
-}
-
 void ClearUseCounters(words::WordList& list) {
   for (words::WordEntry* e = list.First(); e != nullptr; e = e->next) e->use = 0;
-}
-
-bool FinalCheck(const FillContext& f) {
-  for (Direction d : {Direction::kAcross, Direction::kDown}) {
-    for (int y = 1; y <= f.rows; ++y) {
-      for (int x = 1; x <= f.columns; ++x) {
-        const std::string w = puzzle::WordAt(f.grid, f.letters, x, y, d);
-        if (w.size() < 2) continue;
-        if (FindWord(f.list, w) == nullptr) return false;
-        int r = y, c = x;
-        Step(d, -1, r, c);
-        if (f.InSize(c, r) && f.grid.At(c, r) == kBlank) return false;
-        r = y;
-        c = x;
-        Step(d, static_cast<int>(w.size()), r, c);
-        if (f.InSize(c, r) && f.grid.At(c, r) == kBlank) return false;
-      }
-    }
-  }
-  return true;
 }
 
 FillPlan AutomaticPlan(FillPlan plan) {

@@ -100,13 +100,6 @@ class FillRun {
   bool noticeShown_ = false;
 };
 
-// Whether every word of two or more letters inside the size is in the word
-// list and closed at both ends (a block or the edge of the size).
-bool FinalCheck(const FillContext& f);
-
-// The entry of `word`, or nullptr.
-words::WordEntry* FindWord(const words::WordList& list, std::string_view word);
-
 // Every use counter of the list back to 0.
 void ClearUseCounters(words::WordList& list);
 

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "lattice/fill/fill_test_support.h"
+#include "lattice/fill/grid_check.h"
 
 namespace fill {
 namespace {
@@ -150,23 +151,6 @@ TEST(FillRun, AnAbortEndsTheRunWithTheAttemptsMade) {
   EXPECT_TRUE(b.f.abort);
   EXPECT_LT(run.attempts(), kNoAttemptLimit);
   EXPECT_GE(run.attempts(), 1);
-}
-
-TEST(FinalCheck, WordsMustBeListedAndClosedAtBothEnds) {
-  FillBench b({"ABC", "AXE"}, 5, 5);
-  b.SetGrid({"ABC+", "X", "E", "+"});
-  EXPECT_TRUE(FinalCheck(b.context));
-  b.SetGrid({"ABC", "X", "E", "+"});
-  EXPECT_FALSE(FinalCheck(b.context)) << "open after ABC";
-  b.SetGrid({"ABC+", "X", "E"});
-  EXPECT_FALSE(FinalCheck(b.context)) << "open after AXE";
-  b.SetGrid({"ABCD", "X", "E", "+"});
-  EXPECT_FALSE(FinalCheck(b.context)) << "ABCD is not in the list";
-  b.SetGrid({"    +", "    A", "    B", "    C"});
-  b.grid.Set(5, 5, 'D');
-  EXPECT_FALSE(FinalCheck(b.context));
-  b.grid.Set(5, 5, ' ');
-  EXPECT_FALSE(FinalCheck(b.context)) << "a blank after it inside the size";
 }
 
 }  // namespace

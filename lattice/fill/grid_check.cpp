@@ -1,144 +1,41 @@
 #include "lattice/fill/grid_check.h"
 
-#include <string>
-#include <vector>
+#include <utility>
 
-#include "common/console/keys.h"
-#include "common/console/messages.h"
-#include "lattice/config/settings.h"
-#include "lattice/editor/editor_screen.h"
-#include "lattice/fill/fill_engine.h"
+#include "lattice/fill/fill_run.h"
 
 namespace fill {
 namespace {
 
-namespace msg {
-constexpr int kNotInList = 44;
-constexpr int kScoreLabel = 134;
-constexpr int kNoLetter = 135;
-constexpr int kNotConnected = 136;
-constexpr int kOutsideSize = 137;
-constexpr int kTouchesParallel = 138;
-constexpr int kCrossesNothing = 139;
-constexpr int kStandsTwice = 140;
-constexpr int kCellsLabel = 198;
-constexpr int kLettersLabel = 199;
-constexpr int kBlanksLabel = 200;
-constexpr int kOtherLabel = 201;
-constexpr int kWordsLabel = 207;
-}  // namespace msg
-
-constexpr unsigned char kEsc = 27;
-
-struct Counts {
-  long letters = 0;
-  long blanks = 0;
-  long other = 0;
-  long words = 0;
-};
-
-void ShowAndWait(editor::Editor& e, std::string_view text) {
-  editor::ShowBoxText(e, text);
-  console::BeepAndReadKey(e.console());
-  editor::CloseMessageBox(e);
-}
-
-void ShowMessageAndWait(editor::Editor& e, int n) {
-  editor::ShowBoxMessage(e, n);
-  console::BeepAndReadKey(e.console());
-  editor::CloseMessageBox(e);
-}
-
-// The word followed by message n; true when the user answered with the
-// abort letter or Esc.
-bool ReportWord(editor::Editor& e, int n, const std::string& word) {
-  console::Console& c = e.console();
-  if (!console::FetchMessage(c, n)) c.messageText.clear();
-  c.messageText.insert(0, word);
-  editor::ShowBoxText(e, c.messageText);
-  const unsigned char key = console::BeepAndReadKey(c);
-  editor::CloseMessageBox(e);
-  return !c.extended && (key == kEsc || console::UpperLetter(c, key) == c.abortLetter);
-}
-
 // Letters, blanks and other cells of the used extent, and its words of at
 // least two letters.
-Counts CountCells(const puzzle::Puzzle& s) {
-  Counts n;
-  for (int y = 1; y <= s.usedRows; ++y)
-    for (int x = 1; x <= s.usedColumns; ++x) {
-      const unsigned char ch = s.working.At(x, y);
-      if (s.IsLetter(ch)) ++n.letters;
+GridStatistics CountCells(const FillContext& f, int usedRows, int usedColumns) {
+  GridStatistics n;
+  n.cells = static_cast<long>(usedRows) * usedColumns;
+  for (int y = 1; y <= usedRows; ++y)
+    for (int x = 1; x <= usedColumns; ++x) {
+      const unsigned char ch = f.grid.At(x, y);
+      if (f.letters.IsLetter(ch)) ++n.letters;
       else if (ch == kBlank) ++n.blanks;
       else ++n.other;
     }
-  for (Direction d : {Direction::kAcross, Direction::kDown})
-    for (int y = 1; y <= s.usedRows; ++y)
-      for (int x = 1; x <= s.usedColumns; ++x) {
-        const std::string w = puzzle::WordAt(s.working, *s.letters, x, y, d);
-        if (w.size() < 2) continue;
-        ++n.words;
-        if (d == Direction::kAcross) x += static_cast<int>(w.size()) - 1;
-      }
+  puzzle::ForEachWord(f.grid, f.letters, usedRows, usedColumns,
+                      [&](int, int, Direction, const std::string&) {
+                        ++n.words;
+                        return true;
+                      });
   return n;
 }
 
-void ShowGridStatistics(editor::Editor& e, const Counts& n, const FillContext& f) {
-  console::Console& c = e.console();
-  const long cells = static_cast<long>(e.puzzle.usedRows) * e.puzzle.usedColumns;
-  std::string text;
-  // A label missing from the message file stays empty: the buffer still
-  // holds the last statistics line, which must not be appended again.
-  auto label = [&](int message) {
-    if (console::FetchMessage(c, message)) text += c.messageText;
-  };
-  label(msg::kWordsLabel);
-  text += std::to_string(n.words);
-  text += ", ";
-  label(msg::kCellsLabel);
-  text += std::to_string(cells);
-  for (auto [message, count] : {std::pair{msg::kLettersLabel, n.letters},
-                                {msg::kBlanksLabel, n.blanks}, {msg::kOtherLabel, n.other}}) {
-    text += ", ";
-    label(message);
-    text += std::to_string(count) + " (" + PerMilleText(count, cells) + "%)";
-  }
-  if (n.other == 0) {
-    text += ". ";
-    label(msg::kScoreLabel);
-    text += std::to_string(GridScore(f));
-  }
-  c.messageText = text;
-  ShowAndWait(e, text);
-}
-
-words::WordEntry* FindInList(const words::WordList& list, const std::string& word) {
-  const auto first = static_cast<unsigned char>(word[0]);
-  for (words::WordEntry* w = list.FirstOf(first);
-       w != nullptr && static_cast<unsigned char>(w->text[0]) == first; w = w->next)
-    if (w->Word() == word) return w;
-  return nullptr;
-}
-
-// The reports of one word of the grid; false when the user aborted.
-bool CheckWord(editor::Editor& e, const FillContext& f, int x, int y, Direction d,
-               const std::string& word, bool& failed) {
-  auto report = [&](int n) {
-    failed = true;
-    return !ReportWord(e, n, word);
-  };
-  words::WordEntry* entry = FindInList(f.list, word);
-  if (entry == nullptr) {
-    if (!report(msg::kNotInList)) return false;
-  } else {
-    if (entry->use < 255) ++entry->use;
-    if (f.list.einmal && entry->use > 1 && !report(msg::kStandsTwice)) return false;
-  }
-  // The cells on both sides of the word; the side after it (below an
-  // across word, right of a down word) must not hold two letters in a row.
-  bool crosses = false, touches = false, lastAfter = false;
+// The cells on both sides of the word: true in `crosses` when one holds a
+// letter, in `touches` when two side by side after it (below an across
+// word, right of a down word) do.
+void LookBeside(const FillContext& f, int x, int y, Direction d, std::size_t length,
+                bool& crosses, bool& touches) {
+  crosses = touches = false;
+  bool lastAfter = false;
   int r = y, c = x;
-  for (std::size_t i = 0; i < word.size(); ++i, Step(d, 1, r, c)) {
+  for (std::size_t i = 0; i < length; ++i, Step(d, 1, r, c)) {
     int rb = r, cb = c, ra = r, ca = c;
     Step(Other(d), -1, rb, cb);
     Step(Other(d), 1, ra, ca);
@@ -147,9 +44,26 @@ bool CheckWord(editor::Editor& e, const FillContext& f, int x, int y, Direction 
     if (after && lastAfter) touches = true;
     lastAfter = after;
   }
-  if (!crosses && !report(msg::kCrossesNothing)) return false;
-  if (touches && !report(msg::kTouchesParallel)) return false;
-  return true;
+}
+
+void CheckWord(FillContext& f, int x, int y, Direction d, const std::string& word,
+               const WordRules& rules, std::vector<GridFinding>& findings) {
+  auto report = [&](int n) { findings.push_back({word, n}); };
+  words::WordEntry* entry = f.list.Find(word);
+  if (entry == nullptr) {
+    report(msg::kNotInList);
+  } else if (rules.countUses) {
+    if (entry->use < 255) ++entry->use;
+    if (f.list.einmal && entry->use > 1) report(msg::kStandsTwice);
+  }
+  if (rules.crossing) {
+    bool crosses = false, touches = false;
+    LookBeside(f, x, y, d, word.size(), crosses, touches);
+    if (!crosses) report(msg::kCrossesNothing);
+    if (touches) report(msg::kTouchesParallel);
+  }
+  if (rules.closed && HasOpenEnd(f, x, y, d, static_cast<int>(word.size())))
+    report(msg::kOpenEnd);
 }
 
 bool LettersOutsideSize(const FillContext& f) {
@@ -192,57 +106,64 @@ bool LettersConnected(const FillContext& f, int& letters) {
 
 }  // namespace
 
-std::string PerMilleText(long count, long cells) {
-  std::string digits = std::to_string(cells > 0 ? count * 1000 / cells : 0);
-  if (digits.size() == 1) digits.insert(0, "0");
-  digits.insert(digits.size() - 1, ".");
-  return digits;
+bool HasOpenEnd(const FillContext& f, int x, int y, Direction d, int length) {
+  int r = y, c = x;
+  Step(d, -1, r, c);
+  if (f.InSize(c, r) && f.grid.At(c, r) == kBlank) return true;
+  r = y;
+  c = x;
+  Step(d, length, r, c);
+  return f.InSize(c, r) && f.grid.At(c, r) == kBlank;
 }
 
-bool CheckGrid(editor::Editor& e, bool forInsertion) {
-  editor::EditorState& s = e.puzzle;
-  words::WordList& list = e.app.wordList;
-  FillDisplay quiet;
-  FillContext f(s.working, e.app.letters, list, e.app.random, quiet);
-  f.TakeSizeFromList();
-  f.crossingWeight = config::Option(e.app.settings, 12) == '2';
+std::vector<GridFinding> CheckWords(FillContext& f, const WordRules& rules) {
+  std::vector<GridFinding> findings;
+  puzzle::ForEachWord(f.grid, f.letters, f.rows, f.columns,
+                      [&](int x, int y, Direction d, const std::string& w) {
+                        CheckWord(f, x, y, d, w, rules, findings);
+                        return !rules.stopAtFirst || findings.empty();
+                      });
+  return findings;
+}
 
-  Counts counts;
+bool FinalCheck(FillContext& f) {
+  WordRules rules;
+  rules.closed = f.variant == Variant::kB;
+  rules.stopAtFirst = true;
+  return CheckWords(f, rules).empty();
+}
+
+GridCheck CheckGrid(FillContext& f, int usedRows, int usedColumns, bool forInsertion) {
+  GridCheck check;
+  GridStatistics counts;
   if (!forInsertion) {
-    s.MarkExtentStale();
-    editor::UpdateExtent(s);
-    counts = CountCells(s);
+    counts = CountCells(f, usedRows, usedColumns);
     if (counts.other > 0) {
-      ShowGridStatistics(e, counts, f);
-      return true;
+      check.passed = true;
+      check.statistics = counts;
+      return check;
     }
   }
-  if (const int refusal = list.Ready(); refusal != 0) {
-    ShowMessageAndWait(e, refusal);
-    return false;
-  }
-  for (words::WordEntry* w = list.First(); w != nullptr; w = w->next) w->use = 0;
-  bool failed = false;
-  for (Direction d : {Direction::kAcross, Direction::kDown})
-    for (int y = 1; y <= f.rows; ++y)
-      for (int x = 1; x <= f.columns; ++x) {
-        const std::string w = puzzle::WordAt(s.working, e.app.letters, x, y, d);
-        if (w.size() < 2) continue;
-        if (!CheckWord(e, f, x, y, d, w, failed)) return false;
-        if (d == Direction::kAcross) x += static_cast<int>(w.size()) - 1;
-      }
-  if (failed) return false;
-  if (LettersOutsideSize(f)) {
-    ShowMessageAndWait(e, msg::kOutsideSize);
-    return false;
-  }
+  auto fail = [&](int message) {
+    check.findings.push_back({std::string(), message});
+    return check;
+  };
+  if (const int refusal = f.list.Ready(); refusal != 0) return fail(refusal);
+  ClearUseCounters(f.list);
+  WordRules rules;
+  rules.countUses = rules.crossing = true;
+  check.findings = CheckWords(f, rules);
+  if (!check.findings.empty()) return check;
+  if (LettersOutsideSize(f)) return fail(msg::kOutsideSize);
   int letters = 0;
-  if (!LettersConnected(f, letters)) {
-    ShowMessageAndWait(e, letters == 0 ? msg::kNoLetter : msg::kNotConnected);
-    return false;
+  if (!LettersConnected(f, letters))
+    return fail(letters == 0 ? msg::kNoLetter : msg::kNotConnected);
+  check.passed = true;
+  if (!forInsertion) {
+    counts.score = GridScore(f);
+    check.statistics = counts;
   }
-  if (!forInsertion) ShowGridStatistics(e, counts, f);
-  return true;
+  return check;
 }
 
 }  // namespace fill

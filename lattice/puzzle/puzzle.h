@@ -125,4 +125,34 @@ void ForEachWordStart(const Puzzle& s, Direction d, Visit&& visit) {
     }
 }
 
+// The order in which ForEachWord takes the down words.
+enum class DownOrder { kByRows, kByColumns };
+
+// Visits every word of two or more letters (WordAt, cut to 40 letters)
+// whose first cell lies in the first `rows` rows and `columns` columns; the
+// word may run on past them. First the across words row by row, then the
+// down words row by row, or column by column with kByColumns.
+// visit(x, y, d, word) returns false to end the walk.
+template <typename Visit>
+void ForEachWord(const Grid& g, const config::LetterTable& letters, int rows, int columns,
+                 Visit&& visit, DownOrder order = DownOrder::kByRows) {
+  for (int y = 1; y <= rows; ++y)
+    for (int x = 1; x <= columns; ++x) {
+      const std::string w = WordAt(g, letters, x, y, Direction::kAcross);
+      if (w.size() < 2) continue;
+      if (!visit(x, y, Direction::kAcross, w)) return;
+      x += static_cast<int>(w.size()) - 1;  // no word starts inside it
+    }
+  const bool byColumns = order == DownOrder::kByColumns;
+  for (int line = 1; line <= (byColumns ? columns : rows); ++line)
+    for (int i = 1; i <= (byColumns ? rows : columns); ++i) {
+      const int x = byColumns ? line : i;
+      const int y = byColumns ? i : line;
+      const std::string w = WordAt(g, letters, x, y, Direction::kDown);
+      if (w.size() < 2) continue;
+      if (!visit(x, y, Direction::kDown, w)) return;
+      if (byColumns) i += static_cast<int>(w.size()) - 1;
+    }
+}
+
 }  // namespace puzzle

@@ -113,5 +113,29 @@ TEST_F(GridModel, ExtentIsTheBoundingBoxOfNonBlankCells) {
   EXPECT_EQ(LastUsedColumn(s, 1), 0);
 }
 
+// Words starting inside a 5 x 5 size; KL runs on past it, MN starts
+// below it.
+TEST_F(GridModel, ForEachWordVisitsAcrossThenDownInEitherOrder) {
+  Put(1, 1, {"A   B", "C   D", "GH", " E", " F  KL", "", "MN"});
+  auto walk = [&](DownOrder order, std::size_t stopAfter) {
+    std::vector<std::string> seen;
+    ForEachWord(
+        s.working, letters, 5, 5,
+        [&](int x, int y, Direction d, const std::string& w) {
+          seen.push_back(w + "@" + std::to_string(x) + "," + std::to_string(y) +
+                         (d == Direction::kAcross ? "-" : "|"));
+          return seen.size() < stopAfter;
+        },
+        order);
+    return seen;
+  };
+  using Words = std::vector<std::string>;
+  EXPECT_EQ(walk(DownOrder::kByRows, 99),
+            (Words{"GH@1,3-", "KL@5,5-", "ACG@1,1|", "BD@5,1|", "HEF@2,3|"}));
+  EXPECT_EQ(walk(DownOrder::kByColumns, 99),
+            (Words{"GH@1,3-", "KL@5,5-", "ACG@1,1|", "HEF@2,3|", "BD@5,1|"}));
+  EXPECT_EQ(walk(DownOrder::kByRows, 3), (Words{"GH@1,3-", "KL@5,5-", "ACG@1,1|"}));
+}
+
 }  // namespace
 }  // namespace puzzle

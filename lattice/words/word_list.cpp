@@ -36,6 +36,14 @@ int WordList::Ready() const {
   return 0;
 }
 
+WordEntry* WordList::Find(std::string_view word) const {
+  if (word.empty()) return nullptr;
+  for (WordEntry* e = FirstOf(static_cast<unsigned char>(word[0]));
+       e != nullptr && e->text[0] == word[0]; e = e->next)
+    if (e->Word() == word) return e;
+  return nullptr;
+}
+
 bool WordList::Empty() const {
   if (!editing_) return first_ == nullptr;
   return std::all_of(chains_.begin(), chains_.end(), [](const WordEntry* e) { return e == nullptr; });

@@ -60,6 +60,9 @@ class WordList {
   WordEntry* First() const { return first_; }
   // The first entry whose word begins with `ch`, or nullptr.
   WordEntry* FirstOf(unsigned char ch) const { return index_[ch]; }
+  // The entry of `word`, looked up from the index of its first character;
+  // nullptr when the list does not hold it.
+  WordEntry* Find(std::string_view word) const;
   // Counted when an edit ends.
   int Count() const { return count_; }
   bool Empty() const;

@@ -59,6 +59,18 @@ TEST(WordList, InsertsInOrderRefusesAndFindsDuplicates) {
   EXPECT_EQ(b.list.Count(), 7);
 }
 
+TEST(WordList, FindsAWordByItsWholeText) {
+  ListBench b;
+  b.list.BeginEdit();
+  for (const char* w : {"AAL", "BAD", "BAUM", "ZOO"}) b.Add(w);
+  b.list.EndEdit(b.letters);
+  ASSERT_NE(b.list.Find("BAUM"), nullptr);
+  EXPECT_EQ(b.list.Find("BAUM")->Word(), "BAUM");
+  EXPECT_EQ(b.list.Find("ZOO"), b.list.FirstOf('Z'));
+  for (const char* missing : {"BAU", "BAUMS", "CAD", "ZO", ""})
+    EXPECT_EQ(b.list.Find(missing), nullptr) << missing;
+}
+
 TEST(WordList, RemovalPatterns) {
   ListBench b;
   b.list.BeginEdit();

@@ -8,9 +8,9 @@
 
 #include "lattice/editor/editor_test_support.h"
 
-namespace fill::testing_support {
+namespace editor::testing_support {
 
-struct CommandBench : editor::testing_support::EditorBench {
+struct CommandBench : EditorBench {
   CommandBench(std::initializer_list<std::string_view> words, int size) {
     words::WordList& list = state.wordList;
     list.BeginEdit();
@@ -30,4 +30,4 @@ struct CommandBench : editor::testing_support::EditorBench {
   std::vector<std::string> shown;
 };
 
-}  // namespace fill::testing_support
+}  // namespace editor::testing_support

@@ -1,4 +1,4 @@
-#include "lattice/fill/complete_fill_command.h"
+#include "lattice/editor/complete_fill_command.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "lattice/editor/editor_loop.h"
-#include "lattice/fill/fill_command_test_support.h"
+#include "lattice/editor/fill_command_test_support.h"
 #include "platform/keyboard.h"
 
-namespace fill {
+namespace editor {
 namespace {
 
 // The 4 x 4 ring of four slots around a block square: its corners are the
@@ -50,7 +50,7 @@ TEST(CompleteFillCommand, AStoppedFillOffersTheGridItReachedOrTheOneBefore) {
     RingBench b({"ABCD", "AXYD", "DEFG", "DKLG"});
     b.Type(1, 1, {"A"});
     b.keys.PushText(keep ? "J" : "N");
-    CompleteFillOptions tooLittleMemory;
+    fill::CompleteFillOptions tooLittleMemory;
     tooLittleMemory.memoryBudgetBytes = 1;
     RunCompleteFillCommand(b.editor, tooLittleMemory);
     ASSERT_EQ(b.shown.size(), 1u);
@@ -68,7 +68,7 @@ TEST(CompleteFillCommand, F2InTheEditorFillsAndALockedPuzzleRefusesIt) {
     if (locked) b.keys.PushText(" ");
     b.keys.PushKey(27);
     if (!locked) b.keys.PushText("J");
-    editor::EditorLoop(b.editor);
+    EditorLoop(b.editor);
     EXPECT_TRUE(b.keys.Exhausted());
     EXPECT_EQ(b.puzzle.working.At(4, 4) == 'G', !locked);
     const bool refused =
@@ -78,4 +78,4 @@ TEST(CompleteFillCommand, F2InTheEditorFillsAndALockedPuzzleRefusesIt) {
 }
 
 }  // namespace
-}  // namespace fill
+}  // namespace editor

@@ -1,11 +1,11 @@
-#include "lattice/fill/fill_editor_display.h"
+#include "lattice/editor/fill_display.h"
 
 #include "common/console/keys.h"
 #include "common/console/messages.h"
 #include "common/console/prompts.h"
 #include "lattice/editor/editor_screen.h"
 
-namespace fill {
+namespace editor {
 namespace {
 
 constexpr int kStatusColumn = 63;
@@ -17,20 +17,20 @@ constexpr int kAbortQuestion = 195;
 
 }  // namespace
 
-bool ConfirmAbort(editor::Editor& e) {
-  editor::ShowBoxMessage(e, kAbortQuestion);
+bool ConfirmAbort(Editor& e) {
+  ShowBoxMessage(e, kAbortQuestion);
   const bool yes = console::AskYesNo(e.console());
-  editor::CloseMessageBox(e);
+  CloseMessageBox(e);
   return yes;
 }
 
-void ClearStatus(editor::Editor& e, int line) {
+void ClearStatus(Editor& e, int line) {
   platform::Screen& screen = e.console().screen;
   screen.GotoXY(kStatusColumn, line);
   screen.ClearToEndOfLine();
 }
 
-EditorFillDisplay::EditorFillDisplay(editor::Editor& e)
+EditorFillDisplay::EditorFillDisplay(Editor& e)
     : e_(e), shown_(e.puzzle.working), last_(e.console().clock.NowMilliseconds()) {}
 
 bool EditorFillDisplay::Due() {
@@ -47,7 +47,7 @@ void EditorFillDisplay::Flush() {
   for (int y = 1; y <= puzzle::kGridRows; ++y)
     for (int x = 1; x <= puzzle::kGridColumns; ++x)
       if (g.At(x, y) != shown_.At(x, y)) {
-        editor::PutCell(e_, x, y, g.At(x, y));
+        PutCell(e_, x, y, g.At(x, y));
         shown_.Set(x, y, g.At(x, y));
       }
 }
@@ -74,15 +74,15 @@ std::string EditorFillDisplay::FetchPanelMessage(int n) {
 
 void EditorFillDisplay::Notice(int n) {
   Flush();
-  editor::ShowBoxMessage(e_, n);
+  ShowBoxMessage(e_, n);
   console::BeepAndReadKey(e_.console());
-  editor::CloseMessageBox(e_);
+  CloseMessageBox(e_);
 }
 
 void EditorFillDisplay::GridReplaced() {
   dirty_ = false;
   shown_ = e_.puzzle.working;
-  editor::RedrawGrid(e_);
+  RedrawGrid(e_);
 }
 
 bool EditorFillDisplay::AbortRequested() {
@@ -95,4 +95,4 @@ bool EditorFillDisplay::AbortRequested() {
   return ConfirmAbort(e_);
 }
 
-}  // namespace fill
+}  // namespace editor

@@ -1,56 +1,56 @@
-#include "lattice/fill/complete_fill_command.h"
+#include "lattice/editor/complete_fill_command.h"
 
 #include "common/console/keys.h"
 #include "common/console/prompts.h"
 #include "lattice/editor/editor_screen.h"
-#include "lattice/fill/fill_editor_display.h"
+#include "lattice/editor/fill_display.h"
 
-namespace fill {
+namespace editor {
 namespace {
 
 constexpr int kKeepLastAttempt = 194;
 constexpr int kFirstStatusLine = 20;
 constexpr int kLastStatusLine = 22;
 
-void Notice(editor::Editor& e, int message) {
-  editor::ShowBoxMessage(e, message);
+void Notice(Editor& e, int message) {
+  ShowBoxMessage(e, message);
   console::BeepAndReadKey(e.console());
 }
 
 }  // namespace
 
-void RunCompleteFillCommand(editor::Editor& e, const CompleteFillOptions& options) {
+void RunCompleteFillCommand(Editor& e, const fill::CompleteFillOptions& options) {
   words::WordList& list = e.app.wordList;
   if (const int refusal = list.Ready(); refusal != 0) {
     Notice(e, refusal);
-    editor::CloseMessageBox(e);
+    CloseMessageBox(e);
     return;
   }
   const puzzle::Grid starting = e.puzzle.working;
-  CompleteFillResult result;
+  fill::CompleteFillResult result;
   {
     EditorFillDisplay display(e);
-    FillContext f(e.puzzle.working, e.app.letters, list, e.app.random, display);
+    fill::FillContext f(e.puzzle.working, e.app.letters, list, e.app.random, display);
     f.TakeSizeFromList();
-    result = RunCompleteFill(f, e.console().clock, options);
+    result = fill::RunCompleteFill(f, e.console().clock, options);
   }
   for (int line = kFirstStatusLine; line <= kLastStatusLine; ++line) ClearStatus(e, line);
   switch (result.outcome) {
-    case CompleteOutcome::kFilled:
-      if (result.slots == 0) Notice(e, msg::kNoFillExists);
+    case fill::CompleteOutcome::kFilled:
+      if (result.slots == 0) Notice(e, fill::msg::kNoFillExists);
       if (!(e.puzzle.working == starting)) e.puzzle.modified = true;
       break;
-    case CompleteOutcome::kNoFill:
-      Notice(e, msg::kNoFillExists);
+    case fill::CompleteOutcome::kNoFill:
+      Notice(e, fill::msg::kNoFillExists);
       break;
-    case CompleteOutcome::kStopped:
-      editor::ShowBoxMessage(e, kKeepLastAttempt);
+    case fill::CompleteOutcome::kStopped:
+      ShowBoxMessage(e, kKeepLastAttempt);
       if (console::AskYesNo(e.console())) e.puzzle.modified = true;
       else e.puzzle.working = starting;
       break;
   }
-  editor::CloseMessageBox(e);
-  editor::RedrawGrid(e);
+  CloseMessageBox(e);
+  RedrawGrid(e);
 }
 
-}  // namespace fill
+}  // namespace editor

@@ -1,14 +1,13 @@
-#include "lattice/fill/fill_commands.h"
+#include "lattice/editor/fill_commands.h"
 
 #include <gtest/gtest.h>
 
 #include "lattice/editor/editor_test_support.h"
-#include "lattice/fill/fill_editor_display.h"
 
-namespace fill {
+namespace editor {
 namespace {
 
-struct FillCommandBench : editor::testing_support::EditorBench {
+struct FillCommandBench : testing_support::EditorBench {
   explicit FillCommandBench(std::initializer_list<std::string_view> words) {
     words::WordList& list = state.wordList;
     list.BeginEdit();
@@ -74,14 +73,5 @@ TEST(RunAutomaticFill, AnEmptyWordListIsRefused) {
   EXPECT_FALSE(b.puzzle.modified);
 }
 
-TEST(ConfirmAbort, AsksInTheMessageBox) {
-  FillCommandBench b({"ABCD"});
-  b.keys.PushText("J");
-  EXPECT_TRUE(ConfirmAbort(b.editor));
-  b.keys.PushText("N");
-  EXPECT_FALSE(ConfirmAbort(b.editor));
-  EXPECT_EQ(b.puzzle.messageLines, 0);
-}
-
 }  // namespace
-}  // namespace fill
+}  // namespace editor

@@ -1,4 +1,4 @@
-#include "lattice/fill/fill_commands.h"
+#include "lattice/editor/fill_commands.h"
 
 #include <charconv>
 #include <string>
@@ -7,10 +7,10 @@
 #include "common/console/messages.h"
 #include "common/console/prompts.h"
 #include "lattice/editor/editor_screen.h"
-#include "lattice/fill/fill_editor_display.h"
+#include "lattice/editor/fill_display.h"
 #include "lattice/fill/fill_run.h"
 
-namespace fill {
+namespace editor {
 namespace {
 
 namespace ask {
@@ -39,28 +39,28 @@ bool ParseNumber(std::string_view text, int& value) {
   return ec == std::errc() && ptr == end;
 }
 
-bool Ask(editor::Editor& e, int message) {
-  editor::ShowBoxMessage(e, message);
+bool Ask(Editor& e, int message) {
+  ShowBoxMessage(e, message);
   return console::AskYesNo(e.console());
 }
 
 // A line typed in the box after message n.
-std::string AskLine(editor::Editor& e, int message, int length) {
-  editor::ShowBoxMessage(e, message);
+std::string AskLine(Editor& e, int message, int length) {
+  ShowBoxMessage(e, message);
   std::string text;
-  editor::EditInMessageBox(e, text, length);
+  EditInMessageBox(e, text, length);
   return text;
 }
 
-unsigned char AskKey(editor::Editor& e, int message) {
-  editor::ShowBoxMessage(e, message);
+unsigned char AskKey(Editor& e, int message) {
+  ShowBoxMessage(e, message);
   return console::ReadLetter(e.console());
 }
 
 // The questions of a run; each answer is kept in the fill settings as it
 // is accepted. `settingsMode`: the stored settings are taken until one is
 // found invalid.
-FillPlan AskSettings(editor::Editor& e, const FillContext& f, bool settingsMode) {
+fill::FillPlan AskSettings(Editor& e, const fill::FillContext& f, bool settingsMode) {
   config::FillSettings& s = e.app.fillSettings;
   console::Console& c = e.console();
   const unsigned char across = console::KeyLetter(c, 3);
@@ -70,11 +70,11 @@ FillPlan AskSettings(editor::Editor& e, const FillContext& f, bool settingsMode)
     console::Beep(c);
     settingsMode = false;
   };
-  FillPlan plan;
+  fill::FillPlan plan;
   plan.variant = f.variant;
   plan.automatic = s.automatic;
   if (plan.automatic) {
-    plan = AutomaticPlan(plan);
+    plan = fill::AutomaticPlan(plan);
   } else {
     for (;;) {
       int row = s.startRow, column = s.startColumn;
@@ -102,9 +102,9 @@ FillPlan AskSettings(editor::Editor& e, const FillContext& f, bool settingsMode)
       }
       if (key == across || key == down || key == random) {
         s.directionChoice = key;
-        plan.direction = key == across ? DirectionChoice::kAcross
-                         : key == down ? DirectionChoice::kDown
-                                       : DirectionChoice::kRandom;
+        plan.direction = key == across ? fill::DirectionChoice::kAcross
+                         : key == down ? fill::DirectionChoice::kDown
+                                       : fill::DirectionChoice::kRandom;
         break;
       }
       refuse();
@@ -140,10 +140,10 @@ FillPlan AskSettings(editor::Editor& e, const FillContext& f, bool settingsMode)
   for (int y = 1; y <= f.rows && plan.pattern; ++y)
     for (int x = 1; x <= f.columns; ++x)
       if (!f.letters.IsLetterOrBlank(f.grid.At(x, y))) blocks = true;
-  if (f.variant == Variant::kB && !(plan.pattern && blocks))
+  if (f.variant == fill::Variant::kB && !(plan.pattern && blocks))
     s.completion = plan.completion = settingsMode ? s.completion : Ask(e, ask::kCompletion);
   if (plan.automatic) {
-    plan.attemptLimit = kNoAttemptLimit;
+    plan.attemptLimit = fill::kNoAttemptLimit;
   } else if (settingsMode) {
     plan.attemptLimit = s.attempts >= 1 ? s.attempts : f.list.Count();
   } else {
@@ -152,36 +152,37 @@ FillPlan AskSettings(editor::Editor& e, const FillContext& f, bool settingsMode)
     s.attempts = n;
     plan.attemptLimit = n;
   }
-  if (plan.attemptLimit < 1) plan.attemptLimit = kNoAttemptLimit;
-  editor::CloseMessageBox(e);
+  if (plan.attemptLimit < 1) plan.attemptLimit = fill::kNoAttemptLimit;
+  CloseMessageBox(e);
   return plan;
 }
 
 }  // namespace
 
-void RunAutomaticFill(editor::Editor& e, bool withBlocks) {
+void RunAutomaticFill(Editor& e, bool withBlocks) {
   console::Console& c = e.console();
   words::WordList& list = e.app.wordList;
   if (const int refusal = list.Ready(); refusal != 0) {
-    editor::ShowBoxMessage(e, refusal);
+    ShowBoxMessage(e, refusal);
     console::BeepAndReadKey(c);
-    editor::CloseMessageBox(e);
+    CloseMessageBox(e);
     return;
   }
   EditorFillDisplay display(e);
-  FillContext f(e.puzzle.working, e.app.letters, list, e.app.random, display);
+  fill::FillContext f(e.puzzle.working, e.app.letters, list, e.app.random, display);
   f.TakeSizeFromList();
-  f.variant = withBlocks ? Variant::kB : Variant::kF;
+  f.variant = withBlocks ? fill::Variant::kB : fill::Variant::kF;
   f.crossingWeight = config::Option(e.app.settings, 12) == '2';
-  FillRun run(f);
+  fill::FillRun run(f);
 
   const bool settingsMode = !Ask(e, ask::kNewSettings);
   if (!settingsMode) e.app.fillSettings.automatic = Ask(e, ask::kAutomatic);
-  const FillPlan plan = AskSettings(e, f, settingsMode);
+  const fill::FillPlan plan = AskSettings(e, f, settingsMode);
   run.Run(plan);
   display.Flush();
 
-  for (int line = status::kInitialScore; line <= status::kScore; ++line) ClearStatus(e, line);
+  for (int line = fill::status::kInitialScore; line <= fill::status::kScore; ++line)
+    ClearStatus(e, line);
   auto keepLastOrRestore = [&] {
     if (Ask(e, ask::kKeepLastAttempt)) e.puzzle.modified = true;
     else e.puzzle.working = run.starting();
@@ -198,17 +199,17 @@ void RunAutomaticFill(editor::Editor& e, bool withBlocks) {
   } else if (run.score() > run.initialScore()) {
     if (!console::FetchMessage(c, ask::kNewScore)) c.messageText.clear();
     c.messageText += std::to_string(run.score());
-    editor::ShowBoxText(e, c.messageText);
+    ShowBoxText(e, c.messageText);
     console::BeepAndReadKey(c);
     if (Ask(e, ask::kKeepGrid)) e.puzzle.modified = true;
     else e.puzzle.working = run.starting();
   } else {
-    editor::ShowBoxMessage(e, msg::kNothingBetter);
+    ShowBoxMessage(e, fill::msg::kNothingBetter);
     console::BeepAndReadKey(c);
     e.puzzle.working = run.starting();
   }
-  editor::CloseMessageBox(e);
-  editor::RedrawGrid(e);
+  CloseMessageBox(e);
+  RedrawGrid(e);
 }
 
-}  // namespace fill
+}  // namespace editor

@@ -7,14 +7,14 @@
 #include "lattice/editor/editor_context.h"
 #include "lattice/fill/fill_engine.h"
 
-namespace fill {
+namespace editor {
 
 // Message 195 in the message box, answered yes or no; the box is closed.
-bool ConfirmAbort(editor::Editor& e);
+bool ConfirmAbort(Editor& e);
 
-class EditorFillDisplay : public FillDisplay {
+class EditorFillDisplay : public fill::FillDisplay {
  public:
-  explicit EditorFillDisplay(editor::Editor& e);
+  explicit EditorFillDisplay(Editor& e);
   ~EditorFillDisplay() override { Flush(); }
 
   void CellChanged(int x, int y, unsigned char ch) override;
@@ -30,13 +30,13 @@ class EditorFillDisplay : public FillDisplay {
  private:
   bool Due();
 
-  editor::Editor& e_;
+  Editor& e_;
   puzzle::Grid shown_;        // the cells as the screen shows them
   std::uint64_t last_ = 0;    // when the screen was last brought up to date
   bool dirty_ = false;
 };
 
 // Clears a status line of the side panel (column 63 to the end).
-void ClearStatus(editor::Editor& e, int line);
+void ClearStatus(Editor& e, int line);
 
-}  // namespace fill
+}  // namespace editor

@@ -4,8 +4,8 @@
 #include "lattice/editor/editor_context.h"
 #include "lattice/fill/complete_fill.h"
 
-namespace fill {
+namespace editor {
 
-void RunCompleteFillCommand(editor::Editor& e, const CompleteFillOptions& options = {});
+void RunCompleteFillCommand(Editor& e, const fill::CompleteFillOptions& options = {});
 
-}  // namespace fill
+}  // namespace editor

@@ -3,9 +3,9 @@
 // with and without block cells, with its questions and end-of-run choices.
 #include "lattice/editor/editor_context.h"
 
-namespace fill {
+namespace editor {
 
 // Ctrl-Q (withBlocks) and Ctrl-X.
-void RunAutomaticFill(editor::Editor& e, bool withBlocks);
+void RunAutomaticFill(Editor& e, bool withBlocks);
 
-}  // namespace fill
+}  // namespace editor
