@@ -90,6 +90,23 @@ void Arrows(PrintJob& job, int x, int y) {
                    job.Constant(config::kBlankWidth), kPlaceholder);
 }
 
+// A cell that neither carries a clue nor takes a letter: a block without a
+// clue, or a blank. It is filled as the numbered layout fills a block.
+bool IsFilledCell(PrintJob& job, int x, int y) {
+  return job.Mark(x, y) == 0 && !job.puzzle.IsLetter(job.Cell(x, y));
+}
+
+// The block figure, in the first pass and in line-feed mode in both. In
+// line-feed mode every character takes a unit, so the figure is cut at the
+// cell's bar rather than printed over it.
+void FilledCell(PrintJob& job) {
+  PrintEngine& engine = job.engine;
+  if (engine.LineFeedMode())
+    engine.PlaceFigure(engine.printer.emptyCell, engine.originX + 5 * job.U());
+  else
+    engine.PlaceFigure(engine.printer.emptyCell);
+}
+
 void FirstPassCell(PrintJob& job, int x, int y) {
   PrintEngine& engine = job.engine;
   const int W = job.Constant(config::kClueWidth);
@@ -168,7 +185,9 @@ void ArrowRow(PrintJob& job, int y) {
     const int barLine = engine.LineFeedMode() ? engine.originY : engine.originY + L;
     engine.AddItem(engine.originX, barLine, kBasePitch, U, bar);
     for (int x = 1; x <= job.columns; ++x) {
-      if (pass == 1)
+      if (IsFilledCell(job, x, y) && (pass == 1 || engine.LineFeedMode()))
+        FilledCell(job);
+      else if (pass == 1)
         FirstPassCell(job, x, y);
       else
         engine.AddItem(engine.originX + U, engine.originY + L, kBasePitch,
