@@ -32,6 +32,8 @@ constexpr std::size_t kLongestCommand = 200;
 constexpr int kTabStop = 8;
 // Numbers of a command beyond this are refused with their command.
 constexpr double kLargestNumber = 100000;
+// The highest glyph, in tenths of a point.
+constexpr double kLargestGlyph = 1000;
 
 constexpr unsigned char kEsc = 27;
 
@@ -155,7 +157,8 @@ class StreamReader {
     } else if (ch == 223) {
       Rectangle(x_, y_, w, kLine / 2, 1);
     } else if (ch != ' ' && ch != 255) {
-      PageMark mark{PageMark::Kind::kGlyph, {x_, y_}, 120.0 / pitch_};
+      PageMark mark{PageMark::Kind::kGlyph, {x_, y_ - rise_}, glyphHeight_};
+      mark.width = 120.0 / pitch_;
       mark.glyph = platform::ToUnicode(ch);
       platform::AppendUtf8(pages_.back().text, mark.glyph);
       Add(std::move(mark));
@@ -211,7 +214,13 @@ class StreamReader {
     const double lh = kLine / 100;
     switch (letter) {
       case 'p':
-        if (n.size() == 1 && n[0] >= 1 && n[0] <= 100) pitch_ = static_cast<int>(n[0]);
+        if (!n.empty() && n.size() <= 3 && n[0] >= 1 && n[0] <= 100 &&
+            (n.size() < 2 || (n[1] >= 1 && n[1] <= kLargestGlyph)) &&
+            (n.size() < 3 || std::fabs(n[2]) <= 100)) {
+          pitch_ = static_cast<int>(n[0]);
+          glyphHeight_ = n.size() >= 2 ? n[1] / 10 : 120.0 / pitch_;
+          rise_ = n.size() == 3 ? n[2] * lh : 0;
+        }
         break;
       case 'v':
         if (n.size() == 1 && n[0] > 0) MoveDown(n[0] * kFeedUnit);
@@ -250,6 +259,8 @@ class StreamReader {
   double x_ = 0;
   double y_ = 0;
   int pitch_ = kDefaultPitch;
+  double glyphHeight_ = 120.0 / kDefaultPitch;  // font size in points
+  double rise_ = 0;                             // points above the line
 };
 
 cairo_status_t AppendToString(void* closure, const unsigned char* data, unsigned int length) {
@@ -262,7 +273,9 @@ void DrawMark(cairo_t* cr, const PageMark& m) {
     case PageMark::Kind::kGlyph: {
       std::string utf8;
       platform::AppendUtf8(utf8, m.glyph);
-      cairo_set_font_size(cr, m.size);
+      cairo_matrix_t font;
+      cairo_matrix_init_scale(&font, m.width, m.size);
+      cairo_set_font_matrix(cr, &font);
       // The glyph's capitals centred on the middle of the line.
       cairo_move_to(cr, m.points[0], m.points[1] + kLine / 2 + 0.365 * m.size);
       cairo_show_text(cr, utf8.c_str());

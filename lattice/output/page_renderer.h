@@ -10,7 +10,10 @@
 // below the bottom margin does too. ESC starts a command of a letter,
 // decimal numbers separated by commas, and ';':
 //   ESC PDF;  ESC SVG;       the job's page format (first in INIT)
-//   ESC p n;                 pitch: n characters per inch
+//   ESC p n[,h[,r]];         pitch: n characters per inch, h tenths of a
+//                            point high (120/n points when not given: the
+//                            characters of a pitch keep their shape), and
+//                            raised by r hundredths of a line
 //   ESC v n;                 move the paper n/600 inch down
 //   ESC r x,y,w,h[,g];       a rectangle, g per cent black (100)
 //   ESC l x1,y1,x2,y2,...;   a line through the points
@@ -39,6 +42,7 @@ struct PageMark {
   Kind kind = Kind::kGlyph;
   std::vector<double> points;  // x, y pairs; a rectangle: x, y, w, h
   double size = 0;             // font size, line width, or arrow length
+  double width = 0;            // glyph: horizontal font size (its shape at size)
   double gray = 1;             // share of black of a rectangle
   char32_t glyph = 0;
   int direction = 0;           // arrow head
