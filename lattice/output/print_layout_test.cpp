@@ -66,6 +66,22 @@ TEST(PrintLayout, ByteStreamsMatchTheGoldenFiles) {
   }
 }
 
+TEST(PrintLayout, TitleIsTheNameWithoutDirectoryAndExtension) {
+  for (const char* name : {"RAETSEL", "RAETSEL.RTL", "..\\GRIDS\\RAETSEL.RTL", "C:RAETSEL.PDF",
+                           "/home/anna/raetsel/RAETSEL.ipuz"}) {
+    PrintBench b;
+    PrintOptions o = Numbered(false, false);
+    o.withTitle = true;
+    o.withSolution = true;
+    o.title = name;
+    const std::string bytes = b.Print(o);
+    // Above the puzzle and above the solution.
+    EXPECT_NE(bytes.find("<12>RAETSEL\r\n\r\n"), std::string::npos) << name << ": " << bytes;
+    EXPECT_NE(bytes.find("<10>RAETSEL\r\n\r\n"), std::string::npos) << name << ": " << bytes;
+    EXPECT_EQ(bytes.find("RAETSEL."), std::string::npos) << name << ": " << bytes;
+  }
+}
+
 TEST(PrintLayout, ArrowLayoutWithSolutionWordMatchesItsGoldenFile) {
   PrintBench b;
   PrintOptions o;
