@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 namespace output {
 namespace {
 
+using puzzle::Direction;
 using testing_support::PrintBench;
 
 // Runs a shell command; its standard output, or nullopt when it failed.
@@ -117,6 +119,20 @@ TEST(PageStream, FormFeedsLineFeedsAndCommands) {
   EXPECT_EQ(kinds, (std::vector<K>{K::kLines, K::kLines, K::kLines, K::kLines, K::kRectangle,
                                    K::kRectangle, K::kLines, K::kArrowHead}));
   EXPECT_EQ(pages[0].text, "");
+}
+
+TEST(PageStream, APageHoldsThePageLengthOfThePageDefinitions) {
+  for (const char* file : {"PDF.PRT", "SVG.PRT"}) {
+    const config::PrinterDefinition p =
+        testing_support::ParsedPrinter(config::testing_support::BuiltDataFile(file));
+    std::string lines;
+    for (int i = 0; i < p.Constant(config::kPageLength); ++i) lines += "x\r\n";
+    // A full page and a form feed: one page, the form feed adds no blank one.
+    EXPECT_EQ(ReadPageStream(p.init + lines + "\f").size(), 1u) << file;
+    EXPECT_EQ(ReadPageStream(p.init + lines + "\fy\f").size(), 2u) << file;
+    EXPECT_EQ(ReadPageStream(p.init + lines + "y\f").size(), 2u) << file;
+    EXPECT_EQ(ReadPageStream(p.init + lines + "\f\fy\f").size(), 3u) << file;
+  }
 }
 
 TEST(PageStream, BoxLinesMeetWithoutGapsOrStubs) {
@@ -324,6 +340,69 @@ TEST_F(PagePrint, ArrowCluesReadWholeAndKeepClearOfTheCellBorders) {
     expectClear(i, 1);
     expectClear(1, i);
   }
+}
+
+// The grid of `rows` x `columns`: letters where `letter` says, blocks
+// elsewhere; an entry with `definition` and its number for every word of
+// two or more letters.
+void PutPuzzle(puzzle::Puzzle& p, int rows, int columns, bool (*letter)(int x, int y),
+               const std::string& definition) {
+  p = puzzle::Puzzle(*p.letters);
+  for (int y = 1; y <= rows; ++y)
+    for (int x = 1; x <= columns; ++x)
+      p.working.Set(x, y, letter(x, y) ? static_cast<unsigned char>('A' + (x + 3 * y) % 26) : '+');
+  for (Direction d : {Direction::kAcross, Direction::kDown})
+    puzzle::ForEachWordStart(p, d, [&](int, int, const std::string& w) {
+      if (w.size() >= 2)
+        p.Entries(d).push_back({w, definition + std::to_string(p.Entries(d).size() + 1)});
+      return true;
+    });
+  p.MarkExtentStale();
+  puzzle::UpdateExtent(p);
+}
+
+// The first box pdftotext gives `word`: xMin, yMin, xMax, yMax.
+std::optional<std::array<double, 4>> WordBox(const std::string& boxes, const std::string& word) {
+  const std::size_t at = boxes.find("\">" + word + "</word>");
+  const std::size_t start = at == std::string::npos ? at : boxes.rfind("<word ", at);
+  if (start == std::string::npos) return std::nullopt;
+  std::array<double, 4> box{};
+  if (std::sscanf(boxes.c_str() + start, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\"",
+                  &box[0], &box[1], &box[2], &box[3]) != 4)
+    return std::nullopt;
+  return box;
+}
+
+TEST_F(PagePrint, ListsShareThePageOfTheGridWhenTheyFitThere) {
+  if (!HaveTool("pdfinfo") || !HaveTool("pdftotext")) GTEST_SKIP() << "poppler-utils missing";
+  // 15 x 15, eight words across and eight down: the grid takes 46 lines,
+  // the lists 16 of the 18 the page has left.
+  PutPuzzle(b.puzzle, 15, 15, [](int x, int y) { return x % 2 == 1 || y % 2 == 1; },
+            "Eine Definition mit etwas Text, Nummer ");
+  std::vector<std::string> files = PrintToFiles("PDF.PRT", PrintOptions{}, "NUMMERN.PDF");
+  ASSERT_EQ(files.size(), 1u);
+  EXPECT_NE(Shell("pdfinfo " + files[0]).value_or("").find("Pages:           1\n"),
+            std::string::npos);
+
+  // 28 columns: the grid is scaled to half its width; the lists under it
+  // keep their size: the heading is eleven characters of 12 cpi, 66 points.
+  PrintOptions o;
+  o.layout = Layout::kCoordinate;
+  o.columnLetters = true;
+  PutPuzzle(b.puzzle, 5, 28, [](int x, int y) { return (x + y) % 7 != 0; }, "Senke ");
+  files = PrintToFiles("PDF.PRT", o, "BREIT.PDF");
+  ASSERT_EQ(files.size(), 1u);
+  EXPECT_NE(Shell("pdfinfo " + files[0]).value_or("").find("Pages:           1\n"),
+            std::string::npos);
+  const std::string boxes = Shell("pdftotext -bbox " + files[0] + " -").value_or("");
+  const auto heading = WordBox(boxes, "Waagerecht:");
+  ASSERT_TRUE(heading.has_value()) << boxes;
+  EXPECT_NEAR((*heading)[2] - (*heading)[0], 66, 1.5);
+  // The grid's last column label within the paper's right margin.
+  const auto label = WordBox(boxes, "aB");
+  ASSERT_TRUE(label.has_value()) << boxes;
+  EXPECT_LT((*label)[2], 595.3 - 36 + 0.5);
+  EXPECT_LT((*label)[3], (*heading)[1]);
 }
 
 TEST_F(PagePrint, SvgGivesOneValidFilePerPage) {
