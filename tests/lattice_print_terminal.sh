@@ -95,7 +95,9 @@ wait_for_file RAETSEL.PDF
 if command -v pdftotext >/dev/null && command -v pdfinfo >/dev/null; then
   text=$(pdftotext -layout "$run/RAETSEL.PDF" -)
   expect_eq "one page" "Pages: 1" "$(pdfinfo "$run/RAETSEL.PDF" | grep '^Pages:' | tr -s ' ')"
-  expect_contains "title" "RAETSEL.PDF" "$text"
+  expect_contains "title: the puzzle's name" "RAETSEL" "$text"
+  [[ "$text" != *RAETSEL.* ]] && echo "ok: title without extension" ||
+    { echo "FAIL: title with extension"; failures=$((failures + 1)); }
   expect_contains "numbers of the first row" "1             2" "$text"
   expect_contains "numbers of the second row" "3   4" "$text"
   expect_contains "across clues" "1 Senke; 3 Fürwort; 5 Farbe (Mz.)." "$text"

@@ -132,7 +132,7 @@ void PrintPuzzle(editor::Editor& e) {
   const std::string name = ChooseDestination(e, out, kind, kPrintPrompt, "");
   if (name.empty()) return;
   editor::OrderEntriesAndReport(e);
-  o.title = out.toFile ? name : s.fileName;
+  o.title = s.fileName.empty() && out.toFile ? name : s.fileName;
 
   editor::ShowBoxMessage(e, kPrinting);
   const int column = c.screen.CursorColumn();

@@ -35,11 +35,16 @@ TEST_F(PrintCommand, AnswersChooseTheLayoutAndTheFileGetsThePrintersBytes) {
 
   // The printer question comes once; another key than a layout ends it.
   EXPECT_TRUE(Print("X"));
-  // Coordinate layout with its four questions, and a title: the file's name.
+  // Coordinate layout with its four questions, and a title: the name of
+  // the output file, without its extension, while the puzzle has none...
   EXPECT_TRUE(Print("KNJJJJNJkoord\r"));
   const std::string coordinate = b.files.Content("KOORD.RTF").value_or("");
-  EXPECT_EQ(coordinate.find("KOORD.RTF\r\n\r\n"), 10u) << coordinate;  // after INIT, FONT, 12CPI
+  EXPECT_EQ(coordinate.find("KOORD\r\n\r\n"), 10u) << coordinate;  // after INIT, FONT, 12CPI
   EXPECT_NE(coordinate.find("\xc9\xcd"), std::string::npos);     // double lines
+  // ... and the puzzle's name when it has one.
+  b.puzzle.fileName = "..\\GRIDS\\RAETSEL.RTL";
+  EXPECT_TRUE(Print("KNJJJJNJkoord\rJ"));  // J: replace KOORD.RTF
+  EXPECT_EQ(b.files.Content("KOORD.RTF").value_or("").find("RAETSEL\r\n\r\n"), 10u);
 }
 
 TEST_F(PrintCommand, NoToThePrinterQuestionEndsTheCommand) {

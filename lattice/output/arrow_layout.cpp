@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "lattice/puzzle/split_lines.h"
 #include "lattice/output/grid_layout.h"
+#include "lattice/puzzle/arrow_clue_cells.h"
+#include "lattice/puzzle/split_lines.h"
 
 namespace output {
 namespace {
@@ -15,13 +16,7 @@ constexpr unsigned char kDoubleBar = 186;
 constexpr std::string_view kPlaceholder = "    ";
 
 using puzzle::Direction;
-
-// The cell gets `code` when it is a block without a code yet.
-bool TryClueCell(PrintJob& job, bool exists, int x, int y, int code) {
-  if (!exists || job.IsWhite(x, y) || job.Mark(x, y) != 0) return false;
-  job.Mark(x, y) = code;
-  return true;
-}
+namespace clue_code = puzzle::clue_code;
 
 // A clue line made ready for its cell: soft hyphens resolved, cut to the
 // clue width (said in the box) and centred.
@@ -65,23 +60,6 @@ void ClueText(PrintJob& job, const std::string& definition) {
   }
 }
 
-// The word a clue cell at (x, y) with `code` belongs to: its first cell
-// and direction.
-void WordOfClue(int code, int x, int y, int* wx, int* wy, Direction* d) {
-  *wx = x;
-  *wy = y;
-  *d = Direction::kAcross;
-  switch (code) {
-    case clue_code::kAcrossRight: *wx = x + 1; break;
-    case clue_code::kAcrossBelow: *wy = y + 1; break;
-    case clue_code::kAcrossAbove: *wy = y - 1; break;
-    case clue_code::kDownRight: *wx = x + 1; *d = Direction::kDown; break;
-    case clue_code::kDownBelow: *wy = y + 1; *d = Direction::kDown; break;
-    case clue_code::kDownLeft: *wx = x - 1; *d = Direction::kDown; break;
-    default: break;
-  }
-}
-
 // The arrows of a word's first cell, for every clue cell that points here.
 void Arrows(PrintJob& job, int x, int y) {
   PrintEngine& engine = job.engine;
@@ -112,6 +90,23 @@ void Arrows(PrintJob& job, int x, int y) {
                    job.Constant(config::kBlankWidth), kPlaceholder);
 }
 
+// A cell that neither carries a clue nor takes a letter: a block without a
+// clue, or a blank. It is filled as the numbered layout fills a block.
+bool IsFilledCell(PrintJob& job, int x, int y) {
+  return job.Mark(x, y) == 0 && !job.puzzle.IsLetter(job.Cell(x, y));
+}
+
+// The block figure, in the first pass and in line-feed mode in both. In
+// line-feed mode every character takes a unit, so the figure is cut at the
+// cell's bar rather than printed over it.
+void FilledCell(PrintJob& job) {
+  PrintEngine& engine = job.engine;
+  if (engine.LineFeedMode())
+    engine.PlaceFigure(engine.printer.emptyCell, engine.originX + 5 * job.U());
+  else
+    engine.PlaceFigure(engine.printer.emptyCell);
+}
+
 void FirstPassCell(PrintJob& job, int x, int y) {
   PrintEngine& engine = job.engine;
   const int W = job.Constant(config::kClueWidth);
@@ -123,7 +118,7 @@ void FirstPassCell(PrintJob& job, int x, int y) {
     int wx = 0;
     int wy = 0;
     Direction d = Direction::kAcross;
-    WordOfClue(code, x, y, &wx, &wy, &d);
+    puzzle::WordStartOfClue(static_cast<char>(code), x, y, wx, wy, d);
     const std::string w = puzzle::WordAt(job.puzzle, wx, wy, d);
     if (!w.empty())
       if (const puzzle::ClueEntry* entry = job.TakeEntry(d, w)) ClueText(job, entry->definition);
@@ -166,20 +161,16 @@ bool PlaceSolutionWord(const puzzle::Puzzle& s, int rows, int columns,
 void AssignClueCells(PrintJob& job) {
   std::fill(job.marks.begin(), job.marks.end(), 0);
   puzzle::ClearEntryMarks(job.puzzle);
-  using namespace clue_code;
-  for (int y = 1; y <= job.rows; ++y)
-    for (int x = 1; x <= job.columns; ++x) {
-      std::string w = puzzle::WordAt(job.puzzle, x, y, Direction::kAcross);
-      if (!w.empty() && job.TakeEntry(Direction::kAcross, w))
-        TryClueCell(job, x > 1, x - 1, y, kAcrossRight) ||
-            TryClueCell(job, y > 1, x, y - 1, kAcrossBelow) ||
-            TryClueCell(job, y < job.rows, x, y + 1, kAcrossAbove);
-      w = puzzle::WordAt(job.puzzle, x, y, Direction::kDown);
-      if (!w.empty() && job.TakeEntry(Direction::kDown, w))
-        TryClueCell(job, y > 1, x, y - 1, kDownBelow) ||
-            TryClueCell(job, x > 1, x - 1, y, kDownRight) ||
-            TryClueCell(job, x < job.columns, x + 1, y, kDownLeft);
-    }
+  // A word of any length takes part when an unmarked entry holds it; the
+  // entry is marked, so that a word standing twice takes two entries.
+  const puzzle::ArrowClueCells cells = puzzle::AssignArrowClueCells(
+      job.puzzle.WordGrid(), *job.puzzle.letters, job.rows, job.columns,
+      puzzle::WordCells::kLetters, 1, [&job](const puzzle::ArrowWord& w) {
+        const std::string word = puzzle::WordAt(job.puzzle, w.x, w.y, w.direction);
+        return job.TakeEntry(w.direction, word) != nullptr;
+      });
+  for (const puzzle::ArrowWord& w : cells.words)
+    if (w.Clued()) job.Mark(w.clueX, w.clueY) = w.code;
 }
 
 void ArrowRow(PrintJob& job, int y) {
@@ -194,7 +185,9 @@ void ArrowRow(PrintJob& job, int y) {
     const int barLine = engine.LineFeedMode() ? engine.originY : engine.originY + L;
     engine.AddItem(engine.originX, barLine, kBasePitch, U, bar);
     for (int x = 1; x <= job.columns; ++x) {
-      if (pass == 1)
+      if (IsFilledCell(job, x, y) && (pass == 1 || engine.LineFeedMode()))
+        FilledCell(job);
+      else if (pass == 1)
         FirstPassCell(job, x, y);
       else
         engine.AddItem(engine.originX + U, engine.originY + L, kBasePitch,

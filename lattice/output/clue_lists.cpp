@@ -139,16 +139,17 @@ void CoordinateList(PrintJob& job, ListWriter& w, Direction d,
 
 }  // namespace
 
-ListWriter::ListWriter(PrintJob& job)
-    : out_(job.engine.out), width_(job.Constant(config::kListWidth)) {}
+ListWriter::ListWriter(PrintJob& job, OutputChannel* out)
+    : out_(out), width_(job.Constant(config::kListWidth)) {}
 
 void ListWriter::Write(std::string_view text) {
-  out_.OutText(text);
+  if (out_ != nullptr) out_->OutText(text);
   column += static_cast<int>(text.size());
 }
 
 void ListWriter::NewLine() {
-  out_.OutNewLine();
+  if (out_ != nullptr) out_->OutNewLine();
+  ++lines;
   column = 0;
 }
 
@@ -165,45 +166,53 @@ void ListWriter::WriteWrapped(std::string_view prefix, std::string_view text, bo
       }
     const int at = !anySpace && first == last ? 0 : last;
     if (at > 0) {
-      out_.OutText(std::string_view(rest).substr(0, static_cast<std::size_t>(at - 1)));
+      Write(std::string_view(rest).substr(0, static_cast<std::size_t>(at - 1)));
       rest.erase(0, static_cast<std::size_t>(at));
     }
-    out_.OutNewLine();
-    out_.OutText(prefix);
-    column = static_cast<int>(prefix.size());
+    NewLine();
+    Write(prefix);
   }
   Write(rest);
 }
 
-void PrintClueLists(PrintJob& job) {
-  const PrintOptions& o = job.options;
-  PrintEngine& engine = job.engine;
-  OutputChannel& out = engine.out;
-  const bool numbered = o.layout == Layout::kNumbered;
+namespace {
+
+// Both lists under their headings. Counting, the page break before the
+// down list counts as the two lines it is otherwise.
+void WriteClueLists(PrintJob& job, ListWriter& w) {
+  const bool numbered = job.options.layout == Layout::kNumbered;
   puzzle::ClearEntryMarks(job.puzzle);
   std::vector<std::vector<const puzzle::ClueEntry*>> columnLists(
       static_cast<std::size_t>(job.columns) + 1);
-  engine.NewSection(numbered ? out.lineCount + 3 * job.rows + 5
-                             : out.lineCount + job.rows + job.columns + 4);
-  ListWriter w(job);
   for (Direction d : {Direction::kAcross, Direction::kDown}) {
     if (d == Direction::kDown) {
-      if (job.Constant(config::kPageLength) < 2 * job.rows + 6) {
-        engine.FormFeed();
+      if (!w.Counting() && job.Constant(config::kPageLength) < 2 * job.rows + 6) {
+        job.engine.FormFeed();
       } else {
-        out.OutNewLine();
-        out.OutNewLine();
+        w.NewLine();
+        w.NewLine();
       }
     }
-    out.OutText(Heading(job, d));
-    out.OutNewLine();
-    out.OutNewLine();
-    w.column = 0;
+    w.Write(Heading(job, d));
+    w.NewLine();
+    w.NewLine();
     if (numbered)
       NumberedList(job, w, d);
     else
       CoordinateList(job, w, d, columnLists);
   }
+}
+
+}  // namespace
+
+void PrintClueLists(PrintJob& job) {
+  // The lists start on the page of the grid when all of them fit there.
+  ListWriter counter(job, nullptr);
+  WriteClueLists(job, counter);
+  OutputChannel& out = job.engine.out;
+  job.engine.NewSection(out.lineCount + 2 + counter.lines);
+  ListWriter w(job, &out);
+  WriteClueLists(job, w);
 }
 
 }  // namespace output

@@ -15,16 +15,19 @@ void PrintClueLists(PrintJob& job);
 // number is never left alone at a line end).
 class ListWriter {
  public:
-  explicit ListWriter(PrintJob& job);
+  // Writes to `out`; without a channel it only counts the lines.
+  ListWriter(PrintJob& job, OutputChannel* out);
   void WriteWrapped(std::string_view prefix, std::string_view text, bool anySpace);
   void Write(std::string_view text);
   void NewLine();
   int Width() const { return width_; }
+  bool Counting() const { return out_ == nullptr; }
 
   int column = 0;  // characters written on the current list line
+  int lines = 0;   // lines ended
 
  private:
-  OutputChannel& out_;
+  OutputChannel* out_;
   int width_;
 };
 

@@ -86,7 +86,7 @@ void SolutionGrid(PrintJob& job) {
                     (o.solutionWord.empty() ? 0 : 3));
   out.OutText(engine.printer.cpi10);
   if (o.withTitle) {
-    out.OutText(o.title);
+    out.OutText(PrintTitle(o.title));
     out.OutNewLine();
     out.OutNewLine();
   }

@@ -24,6 +24,8 @@ constexpr double kPrintableHeight = kPageHeight - 2 * kMargin;
 constexpr double kLine = 12;
 constexpr double kFeedUnit = 72.0 / 600;
 constexpr int kDefaultPitch = 10;
+// The characters of a monospaced face stand 0.6 of its size apart.
+constexpr double kAdvancePerSize = 0.6;
 constexpr double kRuleWidth = 0.6;
 constexpr double kDoubleRuleWidth = 0.4;
 constexpr double kDoubleRuleGap = 1.0;
@@ -32,6 +34,8 @@ constexpr std::size_t kLongestCommand = 200;
 constexpr int kTabStop = 8;
 // Numbers of a command beyond this are refused with their command.
 constexpr double kLargestNumber = 100000;
+// The highest glyph, in tenths of a point.
+constexpr double kLargestGlyph = 1000;
 
 constexpr unsigned char kEsc = 27;
 
@@ -62,30 +66,31 @@ class StreamReader {
  private:
   double Advance() const { return 72.0 / pitch_; }
 
-  void NewPage() {
+  // A new page, begun by a form feed or by the paper's end.
+  void NewPage(bool atPaperEnd) {
     pages_.emplace_back();
     x_ = 0;
     y_ = 0;
+    beganAtPaperEnd_ = atPaperEnd;
+  }
+
+  // A form feed on a page that the paper's end has just begun is done
+  // already: a page length that fills the paper leaves no blank page.
+  void FormFeed() {
+    if (beganAtPaperEnd_ && pages_.back().marks.empty())
+      beganAtPaperEnd_ = false;
+    else
+      NewPage(false);
   }
 
   void MoveDown(double distance) {
     if (!pages_.back().text.empty() && pages_.back().text.back() != '\n')
       pages_.back().text += '\n';
     y_ += distance;
-    if (y_ + kLine > kPrintableHeight) NewPage();
+    if (y_ + kLine > kPrintableHeight) NewPage(true);
   }
 
-  void Add(PageMark mark) {
-    Page& page = pages_.back();
-    for (std::size_t i = 0; i < mark.points.size(); i += 2) {
-      double right = mark.points[i];
-      if (mark.kind == PageMark::Kind::kRectangle && i == 0) right += mark.points[2];
-      if (mark.kind == PageMark::Kind::kGlyph) right += Advance();
-      page.right = std::max(page.right, right);
-      if (mark.kind == PageMark::Kind::kRectangle) break;
-    }
-    page.marks.push_back(std::move(mark));
-  }
+  void Add(PageMark mark) { pages_.back().marks.push_back(std::move(mark)); }
 
   void Rectangle(double x, double y, double w, double h, double gray) {
     Add({PageMark::Kind::kRectangle, {x, y, w, h}, 0, gray});
@@ -155,7 +160,8 @@ class StreamReader {
     } else if (ch == 223) {
       Rectangle(x_, y_, w, kLine / 2, 1);
     } else if (ch != ' ' && ch != 255) {
-      PageMark mark{PageMark::Kind::kGlyph, {x_, y_}, 120.0 / pitch_};
+      PageMark mark{PageMark::Kind::kGlyph, {x_, y_ - rise_}, glyphHeight_};
+      mark.width = Advance() / kAdvancePerSize;
       mark.glyph = platform::ToUnicode(ch);
       platform::AppendUtf8(pages_.back().text, mark.glyph);
       Add(std::move(mark));
@@ -170,7 +176,7 @@ class StreamReader {
       case 0: case 7: break;
       case '\r': x_ = 0; break;
       case '\n': MoveDown(kLine); break;
-      case '\f': NewPage(); break;
+      case '\f': FormFeed(); break;
       case '\b': x_ = std::max(0.0, x_ - Advance()); break;
       case '\t': {
         const double stop = kTabStop * Advance();
@@ -211,7 +217,13 @@ class StreamReader {
     const double lh = kLine / 100;
     switch (letter) {
       case 'p':
-        if (n.size() == 1 && n[0] >= 1 && n[0] <= 100) pitch_ = static_cast<int>(n[0]);
+        if (!n.empty() && n.size() <= 3 && n[0] >= 1 && n[0] <= 100 &&
+            (n.size() < 2 || (n[1] >= 1 && n[1] <= kLargestGlyph)) &&
+            (n.size() < 3 || std::fabs(n[2]) <= 100)) {
+          pitch_ = static_cast<int>(n[0]);
+          glyphHeight_ = n.size() >= 2 ? n[1] / 10 : 120.0 / pitch_;
+          rise_ = n.size() == 3 ? n[2] * lh : 0;
+        }
         break;
       case 'v':
         if (n.size() == 1 && n[0] > 0) MoveDown(n[0] * kFeedUnit);
@@ -250,6 +262,9 @@ class StreamReader {
   double x_ = 0;
   double y_ = 0;
   int pitch_ = kDefaultPitch;
+  bool beganAtPaperEnd_ = false;
+  double glyphHeight_ = 120.0 / kDefaultPitch;  // font size in points
+  double rise_ = 0;                             // points above the line
 };
 
 cairo_status_t AppendToString(void* closure, const unsigned char* data, unsigned int length) {
@@ -262,7 +277,9 @@ void DrawMark(cairo_t* cr, const PageMark& m) {
     case PageMark::Kind::kGlyph: {
       std::string utf8;
       platform::AppendUtf8(utf8, m.glyph);
-      cairo_set_font_size(cr, m.size);
+      cairo_matrix_t font;
+      cairo_matrix_init_scale(&font, m.width, m.size);
+      cairo_set_font_matrix(cr, &font);
       // The glyph's capitals centred on the middle of the line.
       cairo_move_to(cr, m.points[0], m.points[1] + kLine / 2 + 0.365 * m.size);
       cairo_show_text(cr, utf8.c_str());
@@ -299,18 +316,92 @@ void DrawMark(cairo_t* cr, const PageMark& m) {
   }
 }
 
-// Draws a page, scaled down when it is wider than the paper.
+// The part of a page a mark covers: from its top to its bottom, and how far
+// right it reaches.
+struct Extent {
+  double top = 0;
+  double bottom = 0;
+  double right = 0;
+};
+
+Extent ExtentOf(const PageMark& m) {
+  const double x = m.points[0];
+  const double y = m.points[1];
+  switch (m.kind) {
+    case PageMark::Kind::kGlyph:
+      return {y, y + kLine, x + kAdvancePerSize * m.width};
+    case PageMark::Kind::kRectangle:
+      return {std::min(y, y + m.points[3]), std::max(y, y + m.points[3]),
+              std::max(x, x + m.points[2])};
+    case PageMark::Kind::kArrowHead:
+      return {y - m.size, y + m.size, x + m.size};
+    case PageMark::Kind::kLines:
+      break;
+  }
+  Extent e{y, y, x};
+  for (std::size_t i = 2; i + 1 < m.points.size(); i += 2) {
+    e.top = std::min(e.top, m.points[i + 1]);
+    e.bottom = std::max(e.bottom, m.points[i + 1]);
+    e.right = std::max(e.right, m.points[i]);
+  }
+  return e;
+}
+
+// The strips of a page: runs of marks with no empty line between them (the
+// grid; a paragraph of a list), from the top; each with the indexes of its
+// marks.
+struct Strip {
+  Extent extent;
+  std::vector<std::size_t> marks;
+};
+
+std::vector<Strip> StripsOf(const Page& page) {
+  std::vector<Extent> extents;
+  for (const PageMark& m : page.marks) extents.push_back(ExtentOf(m));
+  std::vector<std::size_t> order(extents.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return extents[a].top < extents[b].top;
+  });
+  std::vector<Strip> strips;
+  for (const std::size_t i : order) {
+    const Extent& e = extents[i];
+    if (strips.empty() || e.top > strips.back().extent.bottom + kLine - 1e-6) {
+      strips.push_back({e, {}});
+    } else {
+      Extent& s = strips.back().extent;
+      s.bottom = std::max(s.bottom, e.bottom);
+      s.right = std::max(s.right, e.right);
+    }
+    strips.back().marks.push_back(i);
+  }
+  // Each strip's marks in the order of the stream: later ones over earlier.
+  for (Strip& s : strips) std::sort(s.marks.begin(), s.marks.end());
+  return strips;
+}
+
+// Draws a page strip by strip. A strip wider than the paper is scaled down
+// to its width, and the strips below move up by the height it gave up; the
+// others keep their size, so that the lists under a wide grid stay as
+// large as on any page.
 void DrawPage(cairo_t* cr, const Page& page, const std::string& family) {
   cairo_save(cr);
   cairo_set_source_rgb(cr, 0, 0, 0);
   cairo_select_font_face(cr, family.c_str(), CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
   cairo_translate(cr, kMargin, kMargin);
-  if (page.right > kPrintableWidth) {
-    const double scale = kPrintableWidth / page.right;
-    cairo_scale(cr, scale, scale);
-  }
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
-  for (const PageMark& mark : page.marks) DrawMark(cr, mark);
+  double saved = 0;  // height given up by the strips above
+  for (const Strip& strip : StripsOf(page)) {
+    const Extent& e = strip.extent;
+    const double scale = e.right > kPrintableWidth ? kPrintableWidth / e.right : 1;
+    cairo_save(cr);
+    cairo_translate(cr, 0, e.top - saved);
+    cairo_scale(cr, scale, scale);
+    cairo_translate(cr, 0, -e.top);
+    for (const std::size_t i : strip.marks) DrawMark(cr, page.marks[i]);
+    cairo_restore(cr);
+    saved += (e.bottom - e.top) * (1 - scale);
+  }
   cairo_restore(cr);
 }
 

@@ -7,10 +7,14 @@
 // as the current pitch; the box characters 179-218 are drawn as lines and
 // 176-178, 219-223 as shaded or filled areas. CR returns to the left
 // margin, LF moves one line (1/6 inch) down, FF starts a new page, a line
-// below the bottom margin does too. ESC starts a command of a letter,
-// decimal numbers separated by commas, and ';':
+// below the bottom margin does too (A4 holds 64 lines; an FF right after
+// that adds no blank page). ESC starts a command of a letter, decimal
+// numbers separated by commas, and ';':
 //   ESC PDF;  ESC SVG;       the job's page format (first in INIT)
-//   ESC p n;                 pitch: n characters per inch
+//   ESC p n[,h[,r]];         pitch: n characters per inch, h tenths of a
+//                            point high (120/n points when not given: the
+//                            characters of a pitch keep their shape), and
+//                            raised by r hundredths of a line
 //   ESC v n;                 move the paper n/600 inch down
 //   ESC r x,y,w,h[,g];       a rectangle, g per cent black (100)
 //   ESC l x1,y1,x2,y2,...;   a line through the points
@@ -19,6 +23,10 @@
 // Figures are placed from the current position: x in hundredths of a
 // character of the current pitch, y in hundredths of a line from the top of
 // the current line. An unknown or broken command is skipped.
+//
+// A page is drawn in strips, the runs of lines between empty lines: a strip
+// wider than the paper (a wide grid) is scaled down to fit, the others keep
+// their size.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +47,7 @@ struct PageMark {
   Kind kind = Kind::kGlyph;
   std::vector<double> points;  // x, y pairs; a rectangle: x, y, w, h
   double size = 0;             // font size, line width, or arrow length
+  double width = 0;            // glyph: horizontal font size (its shape at size)
   double gray = 1;             // share of black of a rectangle
   char32_t glyph = 0;
   int direction = 0;           // arrow head
@@ -46,7 +55,6 @@ struct PageMark {
 
 struct Page {
   std::vector<PageMark> marks;
-  double right = 0;  // the largest x drawn
   std::string text;  // the page's characters in UTF-8, a line break per line feed
 };
 

@@ -36,7 +36,7 @@ void PrintEngine::AddItem(int x, int y, int pitch, int width, std::string_view t
 }
 
 
-void PrintEngine::PlaceFigure(std::string_view figure) {
+void PrintEngine::PlaceFigure(std::string_view figure, int right) {
   if (figure.size() < 2) return;
   auto byte = [&](std::size_t i) { return static_cast<unsigned char>(figure[i]); };
   const int pieces = byte(0);
@@ -51,9 +51,15 @@ void PrintEngine::PlaceFigure(std::string_view figure) {
     at += 5;
     const std::size_t rest = figure.size() - at;
     const std::size_t n = length == 0 ? rest : std::min(length, rest);
-    AddItem(originX + (dx + common) * CharacterUnits() / 100,
-            originY + (dy + common) * LineUnits() / 100, pitch, width, figure.substr(at, n));
+    const int x = originX + (dx + common) * CharacterUnits() / 100;
+    std::string_view text = figure.substr(at, n);
     at += n;
+    int shown = width;
+    if (x + width > right) {
+      shown = std::max(right - x, 0);
+      text = text.substr(0, static_cast<std::size_t>(shown / std::max(CharacterUnits(), 1)));
+    }
+    AddItem(x, originY + (dy + common) * LineUnits() / 100, pitch, shown, text);
   }
 }
 

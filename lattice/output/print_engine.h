@@ -3,6 +3,7 @@
 // and fine vertical positions collected per band (one grid row, three text
 // lines high) and sent to the printer in one pass, plus the border lines,
 // the paper advance and the section breaks every layout shares.
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,7 +50,9 @@ class PrintEngine {
   void AddItem(int x, int y, int pitch, int width, std::string_view text);
   // One item per piece of a figure, at the cell origin plus the piece's
   // offsets. A figure that claims more than it holds keeps its whole pieces.
-  void PlaceFigure(std::string_view figure);
+  // A piece that would reach past `right` is cut there, at one character per
+  // character unit (as a printer in line-feed mode prints every character).
+  void PlaceFigure(std::string_view figure, int right = std::numeric_limits<int>::max());
   // Prints the band's items and moves the paper to the end of the band.
   void FlushBand();
   void ClearBand();

@@ -108,6 +108,18 @@ TEST_F(Engine, FiguresKeepTheirWholePieces) {
   EXPECT_EQ(engine.Items()[0].pitch, 20);
   EXPECT_EQ(engine.Items()[1].x, 25);  // 20 + (0 + 50) * 10 / 100
   EXPECT_EQ(engine.Items()[1].y, 100);
+
+  // A right edge cuts the pieces that reach past it, a character per unit.
+  engine.ClearBand();
+  engine.originX = 20;
+  engine.PlaceFigure(std::string{2, 12, 50, 0, 100, 0, 5, 'a', 'b', 'c', 'd', 'e',
+                                 10, 0, 0, 100, 1, 'f'},
+                     65);
+  ASSERT_EQ(engine.Items().size(), 2u);
+  EXPECT_EQ(engine.Items()[0].text, "abc");  // x 30, width 50: cut to 35 units
+  EXPECT_EQ(engine.Items()[0].width, 35);
+  EXPECT_EQ(engine.Items()[1].text, "f");  // x 20, width 10: inside
+  EXPECT_EQ(engine.Items()[1].width, 10);
 }
 
 TEST_F(Engine, EmptyGridBordersAreTheTwoCorners) {

@@ -20,6 +20,7 @@ struct PrintOptions {
   bool withSolution = false;
   bool doubleLines = false;
   bool withTitle = false;
+  // The puzzle's name; a directory and an extension are not printed.
   std::string title;
   // Coordinate layout.
   bool columnLetters = false;
@@ -95,6 +96,10 @@ int PrintedColumns(const puzzle::Puzzle& s, int rows);
 
 // The number left-aligned in `width` characters.
 std::string PaddedNumber(int n, std::size_t width);
+
+// The title printed for the name of a puzzle or file: its file part (after
+// the last '\', '/' or ':') without the extension.
+std::string PrintTitle(std::string_view name);
 
 // The byte stream of a puzzle print, from INIT to the final form feed.
 void PrintPuzzleStream(puzzle::Puzzle& puzzle, const config::PrinterDefinition& printer,

@@ -6,6 +6,7 @@
 #include "lattice/output/clue_lists.h"
 #include "lattice/output/grid_layout.h"
 #include "lattice/output/print_job.h"
+#include "lattice/puzzle/file_names.h"
 
 namespace output {
 namespace {
@@ -38,6 +39,12 @@ std::string PaddedNumber(int n, std::size_t width) {
   std::string text = std::to_string(n);
   if (text.size() < width) text.resize(width, ' ');
   return text;
+}
+
+std::string PrintTitle(std::string_view name) {
+  const std::size_t directory = name.find_last_of("\\/:");
+  return puzzle::WithoutFileExtension(
+      directory == std::string_view::npos ? name : name.substr(directory + 1));
 }
 
 PrintTexts FetchPrintTexts(console::Console& c) {
@@ -86,7 +93,7 @@ void PrintPuzzleStream(puzzle::Puzzle& puzzle, const config::PrinterDefinition& 
     out.OutText(p.cpi12);
   }
   if (options.withTitle) {
-    out.OutText(options.title);
+    out.OutText(PrintTitle(options.title));
     out.OutNewLine();
     out.OutNewLine();
   }

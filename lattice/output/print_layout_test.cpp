@@ -66,6 +66,22 @@ TEST(PrintLayout, ByteStreamsMatchTheGoldenFiles) {
   }
 }
 
+TEST(PrintLayout, TitleIsTheNameWithoutDirectoryAndExtension) {
+  for (const char* name : {"RAETSEL", "RAETSEL.RTL", "..\\GRIDS\\RAETSEL.RTL", "C:RAETSEL.PDF",
+                           "/home/anna/raetsel/RAETSEL.ipuz"}) {
+    PrintBench b;
+    PrintOptions o = Numbered(false, false);
+    o.withTitle = true;
+    o.withSolution = true;
+    o.title = name;
+    const std::string bytes = b.Print(o);
+    // Above the puzzle and above the solution.
+    EXPECT_NE(bytes.find("<12>RAETSEL\r\n\r\n"), std::string::npos) << name << ": " << bytes;
+    EXPECT_NE(bytes.find("<10>RAETSEL\r\n\r\n"), std::string::npos) << name << ": " << bytes;
+    EXPECT_EQ(bytes.find("RAETSEL."), std::string::npos) << name << ": " << bytes;
+  }
+}
+
 TEST(PrintLayout, ArrowLayoutWithSolutionWordMatchesItsGoldenFile) {
   PrintBench b;
   PrintOptions o;
@@ -75,6 +91,51 @@ TEST(PrintLayout, ArrowLayoutWithSolutionWordMatchesItsGoldenFile) {
   platform::Random random(7);
   ASSERT_TRUE(PlaceSolutionWord(b.puzzle, 3, 4, o.solutionWord, random, o.solutionPositions));
   ExpectGolden("arrow_solution_word.golden", b.Print(o));
+}
+
+// + + + +   Three blocks carry the clues of TOR, TAL and RE; the other
+// + T O R   blocks carry none, and the blank cell belongs to no word (the
+// + A   E   one-letter words have no entries): all of them print filled.
+// + L + +
+void PutFilledCellsPuzzle(puzzle::Puzzle& p) {
+  p = puzzle::Puzzle(*p.letters);
+  const char* rows[] = {"++++", "+TOR", "+A E", "+L++"};
+  for (int y = 1; y <= 4; ++y)
+    for (int x = 1; x <= 4; ++x) p.working.Set(x, y, static_cast<unsigned char>(rows[y - 1][x - 1]));
+  p.across = {{"TOR", "Eingang"}};
+  p.down = {{"TAL", "Senke"}, {"RE", "Tonsilbe"}};
+  p.MarkExtentStale();
+  puzzle::UpdateExtent(p);
+}
+
+TEST(PrintLayout, ArrowLayoutFillsBlocksWithoutClueAndBlankCells) {
+  PrintBench b;
+  PutFilledCellsPuzzle(b.puzzle);
+  PrintOptions o;
+  o.layout = Layout::kArrow;
+  const std::string bytes = b.Print(o);
+  ExpectGolden("arrow_filled_cells.golden", bytes);
+  // The block figure of the test printer, once for each of the six idle
+  // blocks and the blank cell.
+  std::size_t figures = 0;
+  for (std::size_t at = 0; (at = bytes.find("#####", at)) != std::string::npos; at += 5) ++figures;
+  EXPECT_EQ(figures, 7u) << bytes;
+
+  // A printer without fine line feed prints the figure in both text lines
+  // of the cell, cut to the cell: no line returns to print over itself.
+  b.printer = testing_support::ParsedPrinter(config::testing_support::BuiltDataFile("TEXT.PRT"));
+  const std::string text = b.Print(o);
+  std::size_t lineStart = 0;
+  std::vector<std::string> lines;
+  for (std::size_t end; (end = text.find("\r\n", lineStart)) != std::string::npos; lineStart = end + 2)
+    lines.push_back(text.substr(lineStart, end - lineStart));
+  for (const std::string& line : lines) EXPECT_EQ(line.find('\r'), std::string::npos) << line;
+  ASSERT_GE(lines.size(), 11u) << text;
+  EXPECT_EQ(lines[1], "\xb3####\xb3    \xb3####\xb3    \xb3") << text;
+  EXPECT_EQ(lines[2], "\xb3####\xb3Senk\xb3####\xb3Tons\xb3") << text;
+  // The third row: an idle block, A, the blank cell, E.
+  EXPECT_EQ(lines[9], "\xb3####\xb3    \xb3####\xb3    \xb3") << text;
+  EXPECT_EQ(lines[10], "\xb3####\xb3    \xb3####\xb3    \xb3") << text;
 }
 
 }  // namespace

@@ -20,7 +20,8 @@ void WordStartOfClue(char code, int x, int y, int& wordX, int& wordY, Direction&
 }
 
 ArrowClueCells AssignArrowClueCells(const Grid& grid, const config::LetterTable& letters,
-                                    int rows, int columns, WordCells wordCells, int minLength) {
+                                    int rows, int columns, WordCells wordCells, int minLength,
+                                    const TakesClue& takesClue) {
   ArrowClueCells r;
   r.rows = std::clamp(rows, 0, puzzle::kGridRows);
   r.columns = std::clamp(columns, 0, puzzle::kGridColumns);
@@ -54,6 +55,7 @@ ArrowClueCells AssignArrowClueCells(const Grid& grid, const config::LetterTable&
     char code;
   };
   auto assign = [&](ArrowWord word, std::initializer_list<Candidate> candidates) {
+    if (takesClue && !takesClue(word)) return;
     const int w = static_cast<int>(r.words.size());
     for (const Candidate& c : candidates) {
       if (!c.exists || !block(c.x, c.y) || r.codes[index(c.x, c.y)] != clue_code::kNone) continue;

@@ -7,6 +7,7 @@
 //   down:   the cell above (S), to the left (R), to the right (T).
 // A block carries at most one clue; a word none of whose candidates is a
 // free block has no clue cell, and a block no word took carries none.
+#include <functional>
 #include <vector>
 
 #include "lattice/config/letter_table.h"
@@ -70,12 +71,18 @@ struct ArrowClueCells {
   }
 };
 
+// Whether a word takes part in the assignment; asked once per word, in the
+// order of assignment. A word that does not takes no clue cell and is not
+// listed (the print leaves out the words without a definition).
+using TakesClue = std::function<bool(const ArrowWord&)>;
+
 // The clue cells of the words of `minLength` or more cells in the first
 // `rows` x `columns` cells of the grid. Words end at the edge of that size.
-// A block is any cell that is neither a letter nor a blank.
+// A block is any cell that is neither a letter nor a blank. Without
+// `takesClue` every word takes part.
 ArrowClueCells AssignArrowClueCells(const Grid& grid, const config::LetterTable& letters,
                                     int rows, int columns, WordCells wordCells = WordCells::kLetters,
-                                    int minLength = 2);
+                                    int minLength = 2, const TakesClue& takesClue = {});
 
 // The first cell of the word a clue code at (x, y) names, and its direction.
 void WordStartOfClue(char code, int x, int y, int& wordX, int& wordY, Direction& direction);

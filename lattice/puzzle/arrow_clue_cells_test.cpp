@@ -106,6 +106,28 @@ TEST(ArrowClueCells, ReportsEachBlocksWordAndTheWordsWithoutClueCell) {
   EXPECT_EQ(d, Direction::kDown);
 }
 
+TEST(ArrowClueCells, AWordThatTakesNoClueLeavesItsBlockToALaterWord) {
+  const config::LetterTable letters = Letters();
+  // + + +   AB is left out: the block to its left stays idle, AC and the
+  // + A B   one-letter word B take the blocks above them, C the block to
+  // + C +   its left.
+  const Grid g = GridOf({"+++", "+AB", "+C+"});
+  std::vector<std::pair<int, Direction>> asked;
+  const ArrowClueCells r = AssignArrowClueCells(
+      g, letters, 3, 3, WordCells::kLetters, 1, [&](const ArrowWord& w) {
+        asked.emplace_back(w.x * 10 + w.y, w.direction);
+        return !(w.y == 2 && w.direction == Direction::kAcross);
+      });
+  // Asked in the order of assignment, once per word.
+  EXPECT_EQ(asked, (std::vector<std::pair<int, Direction>>{{22, Direction::kAcross},
+                                                           {22, Direction::kDown},
+                                                           {32, Direction::kDown},
+                                                           {23, Direction::kAcross}}));
+  EXPECT_EQ(CodeRows(r, g, letters), (std::vector<std::string>{"#SS", "#..", "W.#"}));
+  EXPECT_EQ(r.words.size(), 3u);  // the word left out is not listed
+  EXPECT_TRUE(r.unclued.empty());
+}
+
 TEST(ArrowClueCells, BlanksMakeWordsOnlyWhenAPatternIsAsked) {
   const config::LetterTable letters = Letters();
   const Grid g = GridOf({"+++", "+  ", "+  "});

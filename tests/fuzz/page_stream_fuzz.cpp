@@ -15,7 +15,7 @@ constexpr std::size_t kPagesDrawn = 4;
 bool Finite(const output::PageMark& mark) {
   for (double v : mark.points)
     if (!std::isfinite(v)) return false;
-  return std::isfinite(mark.size) && std::isfinite(mark.gray);
+  return std::isfinite(mark.size) && std::isfinite(mark.width) && std::isfinite(mark.gray);
 }
 
 }  // namespace
@@ -30,11 +30,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string bytes = fuzz::Bytes(data, size);
   const std::vector<output::Page> pages = output::ReadPageStream(bytes);
-  for (const output::Page& page : pages) {
-    if (!std::isfinite(page.right)) std::abort();
+  for (const output::Page& page : pages)
     for (const output::PageMark& mark : page.marks)
       if (!Finite(mark)) std::abort();
-  }
   if (pages.size() > kPagesDrawn) return 0;
   std::string error;
   if (bytes.find("\x1bSVG;") != std::string::npos) {
