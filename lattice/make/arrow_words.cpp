@@ -16,6 +16,8 @@ words::ClueCell ArrowClueCell(const config::PrinterDefinition& printer) {
 }
 
 bool ArrowWords::Read(words::WordStore& store) {
+  entries_ = words::ClueEntries();
+  list_.Clear();
   if (!entries_.Read(store)) return false;
   Build();
   return true;

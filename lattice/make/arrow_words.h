@@ -25,8 +25,8 @@ class ArrowWords {
   ArrowWords(const config::LetterTable& letters, const words::ClueCell& cell, bool keepVulgar)
       : letters_(letters), cell_(cell), keepVulgar_(keepVulgar) {}
 
-  // Reads every letter file of the word sets; false when the abort key
-  // ended the scan (the list then stays empty).
+  // Reads every letter file of the word sets (what was read or added
+  // before is dropped); false when the abort key ended the scan.
   bool Read(words::WordStore& store);
   // Takes entry lines as the word files hold them (KEY=DEFINITION); Build
   // makes the list from what was added.
