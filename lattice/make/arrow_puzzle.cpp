@@ -28,24 +28,29 @@ bool LettersAdmitNoPuzzle(const puzzle::Grid& grid, const config::LetterTable& l
 }
 
 // Passes the fill's questions on to the caller and remembers whether the
-// caller asked to stop; counts the patterns over every round.
+// caller asked to stop; counts the patterns and the time over every round.
 class RoundProgress : public fill::ArrowFillProgress {
  public:
   explicit RoundProgress(fill::ArrowFillProgress& caller) : caller_(caller) {}
 
   void PatternTried(int patterns, std::uint64_t milliseconds) override {
-    caller_.PatternTried(before_ + patterns, milliseconds);
+    caller_.PatternTried(patterns_ + patterns, milliseconds_ + milliseconds);
   }
   bool AbortRequested() override {
     stopped_ = stopped_ || caller_.AbortRequested();
     return stopped_;
   }
-  void RoundEnded(int patterns) { before_ += patterns; }
+  // A round starts: the patterns tried and the time taken before it.
+  void RoundStarts(int patterns, std::uint64_t milliseconds) {
+    patterns_ = patterns;
+    milliseconds_ = milliseconds;
+  }
   bool Stopped() const { return stopped_; }
 
  private:
   fill::ArrowFillProgress& caller_;
-  int before_ = 0;
+  int patterns_ = 0;
+  std::uint64_t milliseconds_ = 0;
   bool stopped_ = false;
 };
 
@@ -105,10 +110,10 @@ MakeResult MakeArrowPuzzle(puzzle::Puzzle& puzzle, const ArrowWords& words,
     fillOptions.timeLimitMilliseconds =
         options.timeLimitMilliseconds == 0 ? 0 : options.timeLimitMilliseconds - result.milliseconds;
     ++result.rounds;
+    round.RoundStarts(result.patterns, result.milliseconds);
     puzzle::Grid grid = puzzle.working;
     const fill::ArrowFillResult filled =
         fill::RunArrowFill(grid, words.Letters(), words.List(), clock, fillOptions, round);
-    round.RoundEnded(filled.patterns);
     result.patterns += filled.patterns;
     result.milliseconds = clock.NowMilliseconds() - start;
     if (filled.outcome == fill::ArrowFillOutcome::kBadInput) return finish(MakeOutcome::kNoWords);

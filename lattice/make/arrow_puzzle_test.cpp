@@ -21,6 +21,13 @@ using testing_support::TickingClock;
 
 constexpr puzzle::Direction kDirections[] = {puzzle::Direction::kAcross, puzzle::Direction::kDown};
 
+// The pattern counts the search reports.
+class Reports : public fill::ArrowFillProgress {
+ public:
+  void PatternTried(int patterns, std::uint64_t) override { patterns_.push_back(patterns); }
+  std::vector<int> patterns_;
+};
+
 class StopAtOnce : public fill::ArrowFillProgress {
  public:
   bool AbortRequested() override { return true; }
@@ -50,7 +57,7 @@ struct MakeBench {
   ArrowWords words;
   puzzle::Puzzle p{letters};
   platform::VirtualClock clock;
-  fill::ArrowFillProgress progress;
+  Reports progress;
 };
 
 bool Listed(const ArrowWords& words, std::string_view word) {
@@ -199,6 +206,11 @@ TEST(MakeArrowPuzzle, AWordWithoutAClueIsReplacedNeverLeftUnclued) {
     EXPECT_TRUE(CheckArrowPuzzle(b.p).Complete()) << seed;
     for (const puzzle::ClueEntry& e : b.p.across) EXPECT_NE(e.word, "CC") << seed;
     refilled = refilled || r.rounds > 1;
+    // Counted over every round: 1, 2, ... up to the patterns of the result.
+    ASSERT_FALSE(b.progress.patterns_.empty());
+    EXPECT_EQ(b.progress.patterns_.back(), r.patterns) << seed;
+    for (std::size_t i = 0; i < b.progress.patterns_.size(); ++i)
+      EXPECT_EQ(b.progress.patterns_[i], static_cast<int>(i) + 1) << seed;
   }
   EXPECT_TRUE(refilled) << "no seed needed a second round";
 

@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cstdio>
 #include <memory>
-#include <optional>
 #include <ostream>
 
 #include "common/console/console.h"
@@ -26,7 +25,6 @@ namespace make {
 namespace {
 
 constexpr std::string_view kPrinter = "PDF";
-constexpr int kDefaultTimeLimitSeconds = 300;
 constexpr int kMaxTimeLimitSeconds = 86400;
 constexpr std::size_t kSolutionWordCapacity = 130;
 
@@ -91,7 +89,6 @@ bool ParseSize(std::string_view text, MakeOptions& o) {
 
 // The arguments, or an error text.
 std::string ParseArguments(const std::vector<std::string>& args, Arguments& a) {
-  a.make.timeLimitMilliseconds = std::uint64_t{kDefaultTimeLimitSeconds} * 1000;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     std::string v;
@@ -292,7 +289,7 @@ int RunLatticeMake(const std::vector<std::string>& args, platform::FileSystem& f
   if (!a.grid.empty() && !ReadPuzzleFiles(files, a.grid, false, p))
     return BadInput(err, a.grid, "cannot be opened");
   ArrowWords words(state.letters, ArrowClueCell(state.printer), a.keepVulgar);
-  words.Read(state.wordStore);
+  words.Read(state.wordStore);  // no key can stop the scan here
   fill::ArrowFillProgress quiet;
   const MakeResult made = MakeArrowPuzzle(p, words, clock, a.make, quiet);
   const std::string name = platform::EscapeControls(print.title);
@@ -315,10 +312,9 @@ int RunLatticeMake(const std::vector<std::string>& args, platform::FileSystem& f
           << " s (seed " << a.make.seed << ", " << Counted(made.patterns, "pattern") << ")\n";
       return kMakeNoneFound;
   }
-  const ArrowPuzzleCheck check = CheckArrowPuzzle(p);
-  if (!check.Complete()) {
-    out << "no complete arrow puzzle " << name << ": " << check.withoutClue.size() << " of "
-        << check.words << " words without a clue\n";
+  // What the check of a written puzzle would find, before anything is written.
+  if (!CheckArrowPuzzle(p).Complete()) {
+    out << "no complete arrow puzzle " << name << " (seed " << a.make.seed << ")\n";
     return kMakeNoneFound;
   }
   if (!print.solutionWord.empty() &&
