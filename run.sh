@@ -4,7 +4,7 @@
 # the suite in the per-user work directory, which is created from the
 # shipped defaults on first run and kept afterwards.
 #
-#   ./run.sh [--english] [lattice ARGS | lexedit ARGS | lexsort ARGS]
+#   ./run.sh [--english] [lattice ARGS | lexedit ARGS | lexsort ARGS | lattice-make ARGS]
 set -euo pipefail
 src="$(cd "$(dirname "$0")" && pwd)"
 "$src/tools/setup/deps.sh" >&2
@@ -12,7 +12,7 @@ src="$(cd "$(dirname "$0")" && pwd)"
 language=de
 if [ "${1:-}" = "--english" ] || [ "${1:-}" = "--en" ]; then language=en; shift; fi
 program=lattice
-case "${1:-}" in lattice|lexedit|lexsort) program=$1; shift ;; esac
+case "${1:-}" in lattice|lexedit|lexsort|lattice-make) program=$1; shift ;; esac
 
 build="$src/build"
 source "$src/tools/setup/compiler_cache.sh"

@@ -5,6 +5,7 @@
 #include "common/console/keys.h"
 #include "common/console/messages.h"
 #include "common/console/prompts.h"
+#include "lattice/editor/arrow_puzzle_command.h"
 #include "lattice/editor/definitions.h"
 #include "lattice/editor/edit_commands.h"
 #include "lattice/editor/editor_screen.h"
@@ -57,8 +58,9 @@ constexpr int kWideView = 25;
 constexpr int kInsertOrDelete = 26;
 constexpr int kLeave = 27;
 constexpr int kFirstCharacter = 32;
-// F2, outside the range of typed characters.
+// F2 and F3, outside the range of typed characters.
 constexpr int kCompleteFill = 0x100 + platform::scan::F2;
+constexpr int kArrowPuzzle = 0x100 + platform::scan::F3;
 constexpr int kNothing = '?';
 }  // namespace cmd
 
@@ -71,20 +73,20 @@ bool RefusedWhileLocked(int code) {
   return IsOneOf(code, {cmd::kReplaceCharacter, cmd::kDefinitions, cmd::kPrint, cmd::kTranspose,
                         cmd::kExtend, cmd::kCheck, cmd::kCopyBlock, cmd::kDefinedWords,
                         cmd::kBestWord, cmd::kFillWithoutBlocks, cmd::kInsertOrDelete,
-                        cmd::kCompleteFill});
+                        cmd::kCompleteFill, cmd::kArrowPuzzle});
 }
 
 // The fill and check commands, which show the puzzle size while they run.
 bool MarksPuzzleSize(int code) {
   return IsOneOf(code, {cmd::kExtend, cmd::kCheck, cmd::kFillWithBlocks, cmd::kBestWord,
-                        cmd::kFillWithoutBlocks, cmd::kCompleteFill});
+                        cmd::kFillWithoutBlocks, cmd::kCompleteFill, cmd::kArrowPuzzle});
 }
 
 bool MayChangeGrid(int code) {
   return IsOneOf(code, {cmd::kReplaceCharacter, cmd::kImportText, cmd::kSolution, cmd::kTranspose,
                         cmd::kExtend, cmd::kFillWithBlocks, cmd::kNewGrid, cmd::kCopyBlock,
                         cmd::kBestWord, cmd::kFillWithoutBlocks, cmd::kInsertOrDelete,
-                        cmd::kCompleteFill});
+                        cmd::kCompleteFill, cmd::kArrowPuzzle});
 }
 
 // Commands after which the whole screen is drawn again.
@@ -276,6 +278,7 @@ int RunCommand(Editor& e, int code, bool* leave) {
     case cmd::kFillWithoutBlocks: RunAutomaticFill(e, false); break;
     case cmd::kCheck: CheckGrid(e, false); break;
     case cmd::kCompleteFill: RunCompleteFillCommand(e); break;
+    case cmd::kArrowPuzzle: MakeArrowPuzzleInGrid(e); break;
     case cmd::kBestWord: InsertBestWord(e); break;
     case cmd::kExtend: ExtendFromWordFiles(e); break;
     case cmd::kLeave:
@@ -332,8 +335,8 @@ void EditorLoop(Editor& e) {
       code = console::ReadCommandKey(c, false);
       extended = c.extended;
     }
-    if (extended && code == platform::scan::F2) {
-      code = cmd::kCompleteFill;
+    if (extended && (code == platform::scan::F2 || code == platform::scan::F3)) {
+      code = code == platform::scan::F2 ? cmd::kCompleteFill : cmd::kArrowPuzzle;
       extended = false;
     }
     if (extended) {

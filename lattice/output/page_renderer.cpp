@@ -457,6 +457,8 @@ bool RenderPdf(const std::vector<Page>& pages, std::string& pdf, std::string& er
   pdf.clear();
   cairo_surface_t* surface =
       cairo_pdf_surface_create_for_stream(AppendToString, &pdf, kPageWidth, kPageHeight);
+  // No creation date: the same pages give the same bytes.
+  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATE_DATE, "");
   cairo_t* cr = cairo_create(surface);
   const std::string family = PageFontFamily();
   for (const Page& page : pages) {

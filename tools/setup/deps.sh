@@ -6,7 +6,10 @@ set -euo pipefail
 # read them back in the tests. nlohmann-json reads and writes the .ipuz files.
 # qxw and wamerican-large serve bench/complete_fill_vs_qxw.sh only: Qxw's
 # batch filler and a list of 100,000 English words beside the shipped ones.
+# time (/usr/bin/time) measures the processor time and memory of the bench
+# scripts' runs.
 packages=(g++ cmake make pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux locales ccache
+          time
           clang libclang-rt-dev
           libcairo2-dev fonts-dejavu-core poppler-utils libxml2-utils
           nlohmann-json3-dev

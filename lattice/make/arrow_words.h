@@ -1,0 +1,54 @@
+#pragma once
+// The words an arrow puzzle is made of: the entries of every word set (the
+// user's own dictionary included) gathered once, and the word list of the
+// words that have a clue fitting the clue cell, vulgar words left out
+// unless the caller keeps them. The fill takes its words from the list, the
+// clues come from the entries.
+#include <string>
+#include <string_view>
+
+#include "lattice/config/letter_table.h"
+#include "lattice/config/printer_definition.h"
+#include "lattice/words/clue_choice.h"
+#include "lattice/words/clue_entries.h"
+#include "lattice/words/word_list.h"
+#include "lattice/words/word_store.h"
+
+namespace make {
+
+// The clue cell of the arrow print through a printer definition: lines of
+// its clue width; the print splits a clue into at most four lines.
+words::ClueCell ArrowClueCell(const config::PrinterDefinition& printer);
+
+class ArrowWords {
+ public:
+  ArrowWords(const config::LetterTable& letters, const words::ClueCell& cell, bool keepVulgar)
+      : letters_(letters), cell_(cell), keepVulgar_(keepVulgar) {}
+
+  // Reads every letter file of the word sets (what was read or added
+  // before is dropped); false when the abort key ended the scan.
+  bool Read(words::WordStore& store);
+  // Takes entry lines as the word files hold them (KEY=DEFINITION); Build
+  // makes the list from what was added.
+  void Add(std::string_view line) { entries_.Add(line, letters_); }
+  void Build();
+
+  // The clue of a word, empty when none fits.
+  std::string ClueOf(std::string_view word) const;
+
+  const words::WordList& List() const { return list_; }
+  const config::LetterTable& Letters() const { return letters_; }
+  int Vulgar() const { return vulgar_; }  // words left out as vulgar
+  int Unclued() const { return unclued_; }  // words left out for want of a clue
+
+ private:
+  const config::LetterTable& letters_;
+  const words::ClueCell cell_;
+  const bool keepVulgar_;
+  words::ClueEntries entries_;
+  words::WordList list_;
+  int vulgar_ = 0;
+  int unclued_ = 0;
+};
+
+}  // namespace make
