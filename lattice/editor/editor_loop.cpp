@@ -10,6 +10,7 @@
 #include "lattice/editor/editor_screen.h"
 #include "lattice/editor/grid_files.h"
 #include "lattice/editor/print_command.h"
+#include "lattice/editor/undo_history.h"
 #include "lattice/fill/best_word.h"
 #include "lattice/fill/complete_fill_command.h"
 #include "lattice/fill/extension.h"
@@ -59,6 +60,7 @@ constexpr int kLeave = 27;
 constexpr int kFirstCharacter = 32;
 // F2, outside the range of typed characters.
 constexpr int kCompleteFill = 0x100 + platform::scan::F2;
+constexpr int kUndo = 0x100 + platform::scan::F5;
 constexpr int kNothing = '?';
 }  // namespace cmd
 
@@ -294,6 +296,13 @@ int RunCommand(Editor& e, int code, bool* leave) {
   return code;
 }
 
+// F5: the puzzle as it was before the last change.
+int UndoLastChange(Editor& e, UndoHistory& history) {
+  if (history.Undo(e.puzzle)) return cmd::kRedraw;
+  console::Beep(e.console());
+  return cmd::kNothing;
+}
+
 void RedrawScreen(Editor& e) {
   e.console().screen.ClearScreen();
   ShowSidePanel(e);
@@ -321,6 +330,7 @@ void RunEditor(lattice::LatticeState& app) {
 void EditorLoop(Editor& e) {
   console::Console& c = e.console();
   EditorState& puzzle = e.puzzle;
+  UndoHistory history;
   bool leave = false;
   while (!leave) {
     ShowClues(e);
@@ -336,6 +346,10 @@ void EditorLoop(Editor& e) {
       code = cmd::kCompleteFill;
       extended = false;
     }
+    if (extended && code == platform::scan::F5) {
+      code = cmd::kUndo;
+      extended = false;
+    }
     if (extended) {
       code = CursorKey(e, static_cast<unsigned char>(code));
     } else {
@@ -348,7 +362,9 @@ void EditorLoop(Editor& e) {
         puzzle.busy = true;
         RedrawGrid(e);
       }
-      code = RunCommand(e, code, &leave);
+      history.Before(puzzle);
+      code = code == cmd::kUndo ? UndoLastChange(e, history) : RunCommand(e, code, &leave);
+      history.After(puzzle, IsOneOf(code, {cmd::kLoad, cmd::kNewGrid}));
       if (marking) {
         puzzle.busy = false;
         RedrawGrid(e);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "common/console/file_listing.h"
 #include "common/console/keys.h"
@@ -27,6 +28,7 @@ constexpr int kLockQuestion = 159;
 constexpr int kNotReadable = 222;
 constexpr int kSimplified = 223;
 constexpr int kEmptyGrid = 224;
+constexpr int kDropEntriesQuestion = 231;
 
 // The edit file as the configuration keeps it: a grid file without its
 // extension, an exchange file (.IPUZ, .PUZ) with it, so that the automatic
@@ -230,7 +232,7 @@ void SaveExchangeFile(editor::Editor& e, output::OutputChannel& out, const std::
                       interchange::Format format) {
   editor::EditorState& s = e.puzzle;
   console::Console& c = e.console();
-  if (!s.locked) editor::OrderEntriesAndReport(e);
+  if (!s.locked) puzzle::OrderEntries(s);
   std::string bytes;
   std::string fault;
   interchange::Simplifications notes;
@@ -257,11 +259,26 @@ void SaveExchangeFile(editor::Editor& e, output::OutputChannel& out, const std::
   editor::CloseMessageBox(e);
 }
 
+// A save drops the entries of words no longer in the grid: asks first,
+// saying how many. False when the user keeps them (and may undo).
+bool ConfirmDroppingEntries(editor::Editor& e) {
+  puzzle::Puzzle ordered = e.puzzle;
+  const int dropped = puzzle::OrderEntries(ordered);
+  if (dropped == 0) return true;
+  console::Console& c = e.console();
+  c.messageText = std::to_string(dropped);
+  editor::ShowBoxMessage(e, kDropEntriesQuestion);
+  const bool yes = console::AskYesNo(c);
+  editor::CloseMessageBox(e);
+  return yes;
+}
+
 }  // namespace
 
 void SavePuzzle(editor::Editor& e) {
   editor::EditorState& s = e.puzzle;
   console::Console& c = e.console();
+  if (!s.locked && !ConfirmDroppingEntries(e)) return;
   output::OutputChannel grid(c, e.app.printerPorts, e.app.settings.printerPort);
   const std::string name =
       ChooseDestination(e, grid, 'L', kFileNamePrompt, s.locked ? "" : s.fileName);
@@ -287,7 +304,7 @@ void SavePuzzle(editor::Editor& e) {
   output::OutputChannel* definitionsOut = &grid;
   bool written = grid.outputOk;
   if (!s.locked) {
-    editor::OrderEntriesAndReport(e);
+    puzzle::OrderEntries(s);
     if (grid.toFile) {
       int error = 0;
       definitionsOut = &definitions;
