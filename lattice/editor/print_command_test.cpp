@@ -33,13 +33,34 @@ TEST_F(PrintCommand, AnswersChooseTheLayoutAndTheFileGetsThePrintersBytes) {
   EXPECT_EQ(b.files.Content("RAETSEL.RTF"), output::testing_support::GoldenFile("numbered_one_per_line.golden"));
   EXPECT_EQ(b.puzzle.messageLines, 0);
 
-  // The printer question comes once; another key than a layout ends it.
-  EXPECT_TRUE(Print("X"));
+  // The printer question comes once; Esc at the layout ends the print.
+  EXPECT_TRUE(Print("\x1b"));
   // Coordinate layout with its four questions, and a title: the file's name.
   EXPECT_TRUE(Print("KNJJJJNJkoord\r"));
   const std::string coordinate = b.files.Content("KOORD.RTF").value_or("");
   EXPECT_EQ(coordinate.find("KOORD.RTF\r\n\r\n"), 10u) << coordinate;  // after INIT, FONT, 12CPI
   EXPECT_NE(coordinate.find("\xc9\xcd"), std::string::npos);     // double lines
+}
+
+// A key that answers no print question beeps and the question stays, so
+// that no answer is left over for the grid.
+TEST_F(PrintCommand, OtherKeysAskAgain) {
+  EXPECT_TRUE(Print("JXQZNxNNN?Jraetsel\r"));
+  EXPECT_EQ(b.files.Content("RAETSEL.RTF"), output::testing_support::GoldenFile("numbered_one_per_line.golden"));
+  EXPECT_EQ(b.Bells(), 4);
+}
+
+// Esc, or the abort letter, at any question ends the print.
+TEST(PrintCommandCancel, EscOrTheAbortLetterAtAnyQuestion) {
+  for (const char* keys : {"\x1b", "J\x1b", "JA", "JZ\x1b", "JZNNNN\x1b", "JKNNNJJA", "JSNN\x1b"}) {
+    testing_support::PrintCommandBench b;
+    b.keys.PushText(keys);
+    PrintPuzzle(b.editor);
+    EXPECT_TRUE(b.keys.Exhausted()) << keys;
+    EXPECT_TRUE(b.files.List("*.RTF").empty()) << keys;
+    EXPECT_EQ(b.puzzle.messageLines, 0) << keys;
+    EXPECT_EQ(b.Bells(), 0) << keys;
+  }
 }
 
 TEST_F(PrintCommand, NoToThePrinterQuestionEndsTheCommand) {
