@@ -32,7 +32,7 @@ check "main menu" "PC/MS-DOS"
 keys E
 check "editor" "Tasten (Rücktaste)"
 keys C-l
-check "name prompt" "Dateiname (leer = Abbruch): T.RTL"
+check "name prompt" "Dateiname (Esc leert, leer = Abbruch): T.RTL"
 for _ in 1 2 3 4 5; do keys BSpace; done
 keys -l raetsel
 keys Enter

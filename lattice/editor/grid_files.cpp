@@ -29,6 +29,8 @@ constexpr int kNotReadable = 222;
 constexpr int kSimplified = 223;
 constexpr int kEmptyGrid = 224;
 constexpr int kDropEntriesQuestion = 231;
+constexpr int kLoadPrompt = 232;
+constexpr int kCannotOpen = 233;
 
 // The edit file as the configuration keeps it: a grid file without its
 // extension, an exchange file (.IPUZ, .PUZ) with it, so that the automatic
@@ -48,9 +50,29 @@ void RememberEditFile(editor::Editor& e) {
   settings.configChanged = true;
 }
 
+// The message box holds `name` followed by message n; a beep and a wait.
+void ShowAfterName(editor::Editor& e, const std::string& name, int n) {
+  console::Console& c = e.console();
+  std::string text = name;
+  if (console::FetchMessage(c, n)) text += c.messageText;
+  editor::ShowBoxText(e, text);
+  console::BeepAndWait(c);
+}
+
+// Why a grid file did not open, after its name.
+void ReportUnopened(editor::Editor& e, const std::string& name, int error) {
+  if (error == platform::doserr::kFileNotFound || error == platform::doserr::kPathNotFound) {
+    ShowAfterName(e, name, kNotFound);
+    return;
+  }
+  e.console().messageText = std::to_string(error);
+  ShowAfterName(e, name, kCannotOpen);
+}
+
 // Asks for the grid file to load, over a listing of the grid files of the
 // name's directory, until one opens; null when the user gave no name. With
-// autoLoad the configured edit file is tried first without asking.
+// autoLoad the configured edit file is tried first without asking. A name
+// that does not open is reported with the reason.
 std::unique_ptr<platform::InputFile> OpenGridFile(editor::Editor& e, std::string& name) {
   editor::EditorState& s = e.puzzle;
   console::Console& c = e.console();
@@ -60,7 +82,7 @@ std::unique_ptr<platform::InputFile> OpenGridFile(editor::Editor& e, std::string
     console::ListFiles(c, e.app.files,
                        console::listing::kNoExtensions + console::listing::kListAndFill,
                        puzzle::kGridColumns, name, {1, 1});
-    editor::ShowBoxMessage(e, kFileNamePrompt);
+    editor::ShowBoxMessage(e, kLoadPrompt);
     if (s.autoLoad)
       console::Write(c, name);
     else
@@ -69,7 +91,7 @@ std::unique_ptr<platform::InputFile> OpenGridFile(editor::Editor& e, std::string
     name = puzzle::SetExtension(console::UpperAscii(name), 'L');
     int error = 0;
     if (std::unique_ptr<platform::InputFile> file = e.app.files.OpenRead(name, &error)) return file;
-    console::Beep(c);
+    ReportUnopened(e, name, error);
     editor::CloseMessageBox(e);
     s.autoLoad = false;
   }
@@ -99,15 +121,6 @@ void ShowLoadedPuzzle(editor::Editor& e) {
   editor::UpdateExtent(s);
   editor::ShowExtent(e);
   RememberEditFile(e);
-}
-
-// The message box holds `name` followed by message n; a beep and a wait.
-void ShowAfterName(editor::Editor& e, const std::string& name, int n) {
-  console::Console& c = e.console();
-  std::string text = name;
-  if (console::FetchMessage(c, n)) text += c.messageText;
-  editor::ShowBoxText(e, text);
-  console::BeepAndWait(c);
 }
 
 // Message 223 and a wait when the format did not carry everything.

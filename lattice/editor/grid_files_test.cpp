@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "lattice/editor/editor_screen.h"
 #include "lattice/editor/editor_test_support.h"
 #include "lattice/editor/destination.h"
@@ -246,6 +250,7 @@ TEST_F(GridFileCommands, LoadWithoutDefinitionsNamesTheMissingFile) {
 TEST_F(GridFileCommands, LoadAsksAgainForAMissingGridFile) {
   b.files.AddFile("DA.RTL", "X\r\n");
   Keys("\b\b\b\b\b" "fehlt\r");
+  LetWaitRunOut();  // FEHLT.RTL nicht gefunden.
   // The name typed last stays for editing.
   Keys("\b\b\b\b\b\b\b\b\b");
   Keys("da\rN");
@@ -321,6 +326,34 @@ TEST_F(GridFileCommands, BadFilesLoadWithoutHarm) {
     while (!b.keys.Exhausted())
       if (b.keys.KeyPressed()) b.keys.ReadKey();
   }
+}
+
+// Typed behind the proposed name, "US15" makes T.RTLUS15, whose extension
+// rule gives T.RTL again: the load says that this name was not found (a
+// directory: that it cannot be opened, and the error), the prompt says
+// that Esc clears the name, and Esc and a new name load.
+TEST_F(GridFileCommands, LoadSaysWhichNameDidNotOpenAndWhy) {
+  b.files.AddFile("KREUZ.RTL", "AB\r\n");
+  b.files.AddFile("KREUZ.RTD", "");
+  b.files.AddDirectory("ORDNER.RTL");
+  std::vector<std::string> boxes;  // the box at each key read
+  b.keys.SetBeforeRead([&] { boxes.push_back(Box()); });
+  Keys("US15\r");
+  b.keys.PushIdle(1);  // the wait starts, then a key ends it
+  Keys(" \x1bordner\r");
+  b.keys.PushIdle(1);
+  Keys(" \x1bkreuz\r");
+  LoadPuzzle(b.editor);
+  EXPECT_EQ(puzzle.fileName, "KREUZ.RTL");
+  EXPECT_EQ(puzzle.working.At(1, 1), 'A');
+  EXPECT_TRUE(b.keys.Exhausted());
+  const auto shown = [&](const std::string& box) {
+    return std::find(boxes.begin(), boxes.end(), box) != boxes.end();
+  };
+  EXPECT_EQ(boxes.front(), "Dateiname (Esc leert, leer = Abbruch): T.RTL\n\n");
+  EXPECT_TRUE(shown("T.RTL nicht gefunden.\n"));
+  EXPECT_TRUE(shown("ORDNER.RTL kann nicht ge\x94" "ffnet werden (Fehler 5).\n"));
+  EXPECT_EQ(b.Bells(), 2);
 }
 
 TEST_F(GridFileCommands, LongScrambleKeyIsTakenWhole) {
