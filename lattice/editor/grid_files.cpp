@@ -241,6 +241,10 @@ void LoadPuzzle(editor::Editor& e) {
 namespace {
 
 // Writes the puzzle in an exchange format to the channel opened on `name`.
+// An export leaves the working file and the configured edit file as they
+// are: the format cannot hold everything, so the grid and definitions
+// files stay the ones that Ctrl-S and the next start use. Only a puzzle
+// loaded from such a file has it as its working file.
 void SaveExchangeFile(editor::Editor& e, output::OutputChannel& out, const std::string& name,
                       interchange::Format format) {
   editor::EditorState& s = e.puzzle;
@@ -257,12 +261,7 @@ void SaveExchangeFile(editor::Editor& e, output::OutputChannel& out, const std::
   } else {
     out.OutText(bytes);
     if (out.CloseOutput()) {
-      s.modified = false;
-      if (!s.locked) {
-        s.fileName = name;
-        editor::ShowFileName(e);
-        RememberEditFile(e);
-      }
+      if (name == s.fileName) s.modified = false;
       ReportSimplifications(e, notes);
     } else {
       editor::ShowBoxMessage(e, kWriteError);

@@ -396,15 +396,17 @@ TEST_F(GridFileCommands, ExchangeFormatsAreSavedAndLoadedByTheirExtension) {
     puzzle.fileName.clear();
     b.state.settings.offerScramble = true;  // not offered for these formats
     const int bells = b.Bells();
+    const std::string editFile = b.state.settings.editFile;
     Keys(c.typed + "\r");
     if (c.bells > 0) LetWaitRunOut();
     SavePuzzle(b.editor);
     EXPECT_EQ(b.Bells() - bells, c.bells);
     EXPECT_TRUE(b.files.Exists(c.name));
     EXPECT_FALSE(b.files.Exists("RAETSEL.RTD"));
-    EXPECT_EQ(puzzle.fileName, c.name);
-    EXPECT_EQ(b.state.settings.editFile, c.name);
-    EXPECT_FALSE(puzzle.modified);
+    // An export: the puzzle keeps its (lack of a) working file.
+    EXPECT_EQ(puzzle.fileName, "");
+    EXPECT_EQ(b.state.settings.editFile, editFile);
+    EXPECT_TRUE(puzzle.modified);
 
     editor::ClearGrid(puzzle);
     Keys(std::string(20, '\b') + c.typed + "\rN");
@@ -428,6 +430,45 @@ TEST_F(GridFileCommands, ExchangeFormatsAreSavedAndLoadedByTheirExtension) {
   LoadPuzzle(b.editor);
   EXPECT_EQ(puzzle.fileName, "RAETSEL.PUZ");
   EXPECT_EQ(puzzle.across.size(), 2u);
+}
+
+// Saving as .puz or .ipuz exports: the working file, what the next Ctrl-S
+// and the next start use, stays the grid file. A puzzle loaded from an
+// exchange file is saved to it again.
+TEST_F(GridFileCommands, ExportKeepsTheWorkingFile) {
+  MakePuzzle();
+  b.files.AddFile("KREUZ.RTL", "old grid");
+  b.files.AddFile("KREUZ.RTD", "old definitions");
+  puzzle.fileName = "KREUZ.RTL";
+  b.state.settings.editFile = "KREUZ";
+  editor::ShowFileName(b.editor);
+  Keys("Nkreuz.puz\r");  // not over KREUZ.RTL: another name
+  LetWaitRunOut();        // message 223
+  SavePuzzle(b.editor);
+  EXPECT_TRUE(b.files.Exists("KREUZ.PUZ"));
+  EXPECT_EQ(puzzle.fileName, "KREUZ.RTL");
+  EXPECT_EQ(b.Panel(6), "KREUZ");
+  EXPECT_EQ(b.state.settings.editFile, "KREUZ");
+  EXPECT_FALSE(b.state.settings.configChanged);
+  EXPECT_TRUE(puzzle.modified);  // the grid file is not saved yet
+
+  Keys("J");
+  SavePuzzle(b.editor);
+  EXPECT_EQ(File("KREUZ.RTL"), kGridBytes);
+  EXPECT_EQ(File("KREUZ.RTD"), kDefinitionBytes);
+  EXPECT_FALSE(puzzle.modified);
+
+  editor::ClearGrid(puzzle);
+  Keys("\x1bkreuz.puz\rN");
+  LoadPuzzle(b.editor);
+  EXPECT_EQ(puzzle.fileName, "KREUZ.PUZ");
+  EXPECT_EQ(b.state.settings.editFile, "KREUZ.PUZ");
+  puzzle.modified = true;
+  Keys("J");  // replace it
+  SavePuzzle(b.editor);
+  EXPECT_FALSE(puzzle.modified);
+  EXPECT_EQ(puzzle.fileName, "KREUZ.PUZ");
+  EXPECT_TRUE(b.keys.Exhausted());
 }
 
 TEST_F(GridFileCommands, RefusedExchangeFileLeavesThePuzzle) {
