@@ -1,5 +1,7 @@
 #include "lattice/editor/print_command.h"
 
+#include <algorithm>
+
 #include "common/console/keys.h"
 #include "common/console/messages.h"
 #include "common/console/prompts.h"
@@ -31,6 +33,7 @@ constexpr int kPrintPrompt = 185;
 constexpr int kWithSolution = 187;
 constexpr int kWithTitle = 211;
 constexpr int kPrinterQuestion = 217;
+constexpr int kNoDefinitionsYet = 234;
 constexpr int kNumberedKeyLetter = 13;
 constexpr int kArrowKeyLetter = 14;
 constexpr int kCoordinateKeyLetter = 15;
@@ -70,6 +73,18 @@ bool ChooseLayout(editor::Editor& e, Layout* layout) {
     }
     return true;
   }
+}
+
+// Before any word has its definition a layout prints a grid without
+// numbers or clues: asks whether to print all the same.
+bool ConfirmWithoutDefinitions(editor::Editor& e) {
+  const auto defined = [](const puzzle::ClueEntry& entry) { return !entry.definition.empty(); };
+  const editor::EditorState& s = e.puzzle;
+  if (std::any_of(s.across.begin(), s.across.end(), defined) ||
+      std::any_of(s.down.begin(), s.down.end(), defined))
+    return true;
+  bool yes = false;
+  return Ask(e, kNoDefinitionsYet, &yes) && yes;
 }
 
 // The questions of the layout; false when one of them cancels the print.
@@ -127,7 +142,7 @@ void PrintPuzzle(editor::Editor& e) {
   console::Console& c = e.console();
   PrintOptions o;
   if (!ConfirmPrinter(e.app, [&](int n) { editor::ShowBoxMessage(e, n); }) ||
-      !ChooseLayout(e, &o.layout) || !AskOptions(e, o)) {
+      !ChooseLayout(e, &o.layout) || !ConfirmWithoutDefinitions(e) || !AskOptions(e, o)) {
     editor::CloseMessageBox(e);
     return;
   }

@@ -63,6 +63,23 @@ TEST(PrintCommandCancel, EscOrTheAbortLetterAtAnyQuestion) {
   }
 }
 
+// Before any definition exists the print asks first: no ends it, yes
+// prints the grid alone.
+TEST_F(PrintCommand, WithoutDefinitionsItAsksFirst) {
+  for (puzzle::ClueEntry& entry : b.puzzle.across) entry.definition.clear();
+  b.puzzle.down.clear();
+  std::string question;
+  b.keys.SetBeforeRead([&] {
+    if (question.empty() && b.Cells(13, 3, 9) == "Noch ke") question = b.Cells(13, 3, 56);
+  });
+  EXPECT_TRUE(Print("JZN"));
+  EXPECT_EQ(question.substr(0, 47), "Noch keine Erkl\x84rungen: trotzdem drucken (J/N)?");
+  EXPECT_EQ(b.puzzle.messageLines, 0);
+  EXPECT_TRUE(Print("Z\x1b"));
+  EXPECT_TRUE(Print("KJNNNNNNNkoord\r"));
+  EXPECT_TRUE(b.files.List("*.RTF").size() == 1 && b.files.Exists("KOORD.RTF"));
+}
+
 TEST_F(PrintCommand, NoToThePrinterQuestionEndsTheCommand) {
   EXPECT_TRUE(Print("N"));
   EXPECT_TRUE(b.files.List("*.RTF").empty());
