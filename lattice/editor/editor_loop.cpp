@@ -60,6 +60,7 @@ constexpr int kLeave = 27;
 constexpr int kFirstCharacter = 32;
 // F2, outside the range of typed characters.
 constexpr int kCompleteFill = 0x100 + platform::scan::F2;
+// F5, likewise.
 constexpr int kUndo = 0x100 + platform::scan::F5;
 constexpr int kNothing = '?';
 }  // namespace cmd
