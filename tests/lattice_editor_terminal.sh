@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The grid editor in a real 80 x 25 terminal under tmux: main menu E opens
 # it, typed letters stand in the grid and the cursor figure follows them,
-# Esc with yes leaves it for the menu.
+# F5 takes keys back, Esc with yes leaves it for the menu.
 source "$(dirname "$0")/lib.sh"
 start_lattice_in_tmux
 
@@ -15,6 +15,11 @@ check "cursor figure" "Position   2/ 4"
 rows=$(screen_text | head -2)
 expect_eq "typed rows" "OHR|H#E" "$(printf '%s\n' "$rows" | cut -c1-3 | paste -sd'|')"
 expect_contains "separator" "│" "$(screen_text | head -1)"
+# F5 takes the last two keys back, the cursor with them.
+tmux_ send-keys -t e2e F5
+tmux_ send-keys -t e2e F5
+check "cursor after undo" "Position   2/ 2"
+expect_eq "rows after undo" "OHR|H" "$(screen_text | head -2 | cut -c1-3 | sed 's/ *$//' | paste -sd'|')"
 
 tmux_ send-keys -t e2e Escape
 check "question before discarding" "(J/N)?"

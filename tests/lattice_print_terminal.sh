@@ -42,7 +42,7 @@ check "main menu after D" "Ihre Wahl"
 keys E
 check "editor" "Tasten (Rücktaste)"
 keys C-l
-check "name prompt" "Dateiname (leer = Abbruch): T.RTL"
+check "name prompt" "Dateiname (Esc leert, leer = Abbruch): T.RTL"
 for _ in 1 2 3 4 5; do keys BSpace; done
 keys -l raetsel
 keys Enter

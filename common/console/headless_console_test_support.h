@@ -114,7 +114,7 @@ inline std::string Message(int number, std::string_view text) {
 // except that message 175 holds the default key letters.
 inline std::string NumberedLatticeMessages(std::string_view tail = {}) {
   std::string messages;
-  for (int n = 32; n <= 230; ++n) {
+  for (int n = 32; n <= 234; ++n) {
     if (n == 175) continue;
     messages += Message(n, "#" + std::to_string(n) + std::string(tail) + "\r");
   }

@@ -26,16 +26,29 @@ unsigned char TakeTypeahead(Console& c) {
   return ch;
 }
 
-}  // namespace
-
-bool AskYesNo(Console& c) {
-  if (!HasTypeahead(c)) return ReadYesNoKey(c);
+// A yes/no answer from the typeahead: any other character is no, or with
+// `abortToo` Esc and the abort letter abort (-1).
+int TypeaheadAnswer(Console& c, bool abortToo) {
   unsigned char ch = TakeTypeahead(c);
+  if (abortToo && ch == key::kEsc) return -1;
   if (c.toAsciiFirst) ch = c.toAsciiFirst(ch);
   ch = UpperAscii(ch);
   if (ch == key::kEnter) ch = c.noLetter;
   if (ch == c.yesLetter || ch == c.noLetter) c.screen.WriteChar(ch);
-  return ch == c.yesLetter;
+  if (abortToo && ch == c.abortLetter) return -1;
+  return ch == c.yesLetter ? 1 : 0;
+}
+
+}  // namespace
+
+bool AskYesNo(Console& c) {
+  if (!HasTypeahead(c)) return ReadYesNoKey(c);
+  return TypeaheadAnswer(c, false) == 1;
+}
+
+int AskYesNoOrAbort(Console& c) {
+  if (!HasTypeahead(c)) return ReadYesNoAbortKey(c);
+  return TypeaheadAnswer(c, true);
 }
 
 unsigned char ReadCommandKey(Console& c, bool prompt, int promptMessage) {

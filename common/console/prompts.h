@@ -18,6 +18,8 @@ constexpr int kCommandPromptMessage = 106;
 // A yes/no answer (the question was shown before). The yes or no letter is
 // written; true only for the yes letter.
 bool AskYesNo(Console& c);
+// AskYesNo that also takes Esc and the abort letter: 1 yes, 0 no, -1 abort.
+int AskYesNoOrAbort(Console& c);
 
 // A menu command key. With `prompt`, message `promptMessage` is shown first,
 // F1 gives "H", other extended keys "?", Enter and Esc key letter 5, and the

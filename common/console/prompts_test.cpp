@@ -67,6 +67,28 @@ TEST(AskYesNo, KeyboardWhenTypeaheadIsEmpty) {
   EXPECT_EQ(h.screen.BellCount(), 1);
 }
 
+// Esc and the abort letter abort, from the keyboard (after a beep at any
+// other key) as from the typeahead.
+TEST(AskYesNoOrAbort, EscAndTheAbortLetterAbort) {
+  struct Case {
+    const char* typeahead;
+    const char* keys;
+    int answer;
+    int bells;
+  } cases[] = {
+      {"", "xj", 1, 1}, {"", "\r", 0, 0}, {"", "q\x1b", -1, 1}, {"", "a", -1, 0},
+      {"J", "", 1, 0},  {"x", "", 0, 0},   {"\x1b", "", -1, 0},  {"a", "", -1, 0},
+  };
+  for (const Case& c : cases) {
+    HeadlessConsole h;
+    h.console.typeahead = c.typeahead;
+    h.keyboard.PushText(c.keys);
+    EXPECT_EQ(AskYesNoOrAbort(h.console), c.answer) << c.typeahead << c.keys;
+    EXPECT_EQ(h.screen.BellCount(), c.bells) << c.typeahead << c.keys;
+    EXPECT_TRUE(h.keyboard.Exhausted()) << c.keys;
+  }
+}
+
 class CommandKeyTest : public testing::Test {
  protected:
   CommandKeyTest() {

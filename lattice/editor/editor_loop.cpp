@@ -16,6 +16,7 @@
 #include "lattice/editor/grid_check_command.h"
 #include "lattice/editor/grid_files.h"
 #include "lattice/editor/print_command.h"
+#include "lattice/editor/undo_history.h"
 #include "lattice/words/pattern_search.h"
 #include "lattice/words/word_list_menu.h"
 #include "lattice/words/word_set_menu.h"
@@ -61,6 +62,8 @@ constexpr int kFirstCharacter = 32;
 // F2 and F3, outside the range of typed characters.
 constexpr int kCompleteFill = 0x100 + platform::scan::F2;
 constexpr int kArrowPuzzle = 0x100 + platform::scan::F3;
+// F5, likewise.
+constexpr int kUndo = 0x100 + platform::scan::F5;
 constexpr int kNothing = '?';
 }  // namespace cmd
 
@@ -297,6 +300,13 @@ int RunCommand(Editor& e, int code, bool* leave) {
   return code;
 }
 
+// F5: the puzzle as it was before the last change.
+int UndoLastChange(Editor& e, UndoHistory& history) {
+  if (history.Undo(e.puzzle)) return cmd::kRedraw;
+  console::Beep(e.console());
+  return cmd::kNothing;
+}
+
 void RedrawScreen(Editor& e) {
   e.console().screen.ClearScreen();
   ShowSidePanel(e);
@@ -324,6 +334,7 @@ void RunEditor(lattice::LatticeState& app) {
 void EditorLoop(Editor& e) {
   console::Console& c = e.console();
   EditorState& puzzle = e.puzzle;
+  UndoHistory history;
   bool leave = false;
   while (!leave) {
     ShowClues(e);
@@ -339,6 +350,10 @@ void EditorLoop(Editor& e) {
       code = code == platform::scan::F2 ? cmd::kCompleteFill : cmd::kArrowPuzzle;
       extended = false;
     }
+    if (extended && code == platform::scan::F5) {
+      code = cmd::kUndo;
+      extended = false;
+    }
     if (extended) {
       code = CursorKey(e, static_cast<unsigned char>(code));
     } else {
@@ -351,7 +366,9 @@ void EditorLoop(Editor& e) {
         puzzle.busy = true;
         RedrawGrid(e);
       }
-      code = RunCommand(e, code, &leave);
+      history.Before(puzzle);
+      code = code == cmd::kUndo ? UndoLastChange(e, history) : RunCommand(e, code, &leave);
+      history.After(puzzle, IsOneOf(code, {cmd::kLoad, cmd::kNewGrid}));
       if (marking) {
         puzzle.busy = false;
         RedrawGrid(e);

@@ -248,5 +248,51 @@ TEST_F(EditorLoopTest, LeftClickInTheWideViewFindsTheCell) {
   EXPECT_EQ(Cells(4, 9, 10), "Q ");
 }
 
+// F5 takes back one typed key or command at a time, with the cursor, and
+// beeps when nothing is left to take back.
+TEST_F(EditorLoopTest, UndoTakesBackKeysAndCommandsOneAtATime) {
+  std::vector<std::string> seen;  // the top left corner at each key read
+  keys.SetBeforeRead([&] { seen.push_back(Cells(1, 1, 2) + Cells(2, 1, 1)); });
+  keys.PushText("ab");
+  keys.PushKey('\t');
+  keys.PushText("J");  // mirror the grid
+  PushExtended({scan::F5}, 4);
+  Run(true);
+  ASSERT_EQ(seen.size(), 10u);
+  EXPECT_EQ(seen[4], "A B");  // mirrored
+  EXPECT_EQ(seen[5], "AB ");
+  EXPECT_EQ(seen[6], "A  ");
+  EXPECT_EQ(seen[7], "   ");
+  EXPECT_EQ(puzzle.working, Grid());
+  EXPECT_EQ(puzzle.cursorColumn, 1);
+  EXPECT_EQ(Bells(), 1);
+  EXPECT_EQ(Panel(2), "Benutzt    0/ 0");
+}
+
+// A stray blank in a defined word, then Ctrl-S: the save says how many
+// definitions it would drop, no keeps them, and F5 brings the letter back.
+TEST_F(EditorLoopTest, SaveAsksBeforeDroppingDefinitionsAndUndoMendsTheGrid) {
+  Type(1, 1, {"KATZE", "I   R", "NEST#"});
+  puzzle.across = {{"KATZE", "Haustier"}, {"NEST", "Vogelheim"}};
+  puzzle.down = {{"KIN", "Kinn ohne n"}, {"ER", "Pronomen"}};
+  puzzle.fileName = "KREUZ.RTL";
+  std::string question;
+  keys.SetBeforeRead([&] {
+    if (question.empty() && Cells(13, 1, 1) == "\xBA") question = Cells(13, 3, 56) + Cells(14, 3, 56);
+  });
+  keys.PushText(" ");
+  keys.PushKey(19);
+  keys.PushText("N");
+  PushExtended({scan::F5});
+  keys.PushKey(19);
+  Run();
+  EXPECT_EQ(question.rfind("2 Erkl\x84rungen zu verschwundenen W\x94rtern", 0), 0u) << question;
+  EXPECT_NE(question.find("speichern (J/N)?"), std::string::npos) << question;
+  EXPECT_EQ(Cells(1, 1, 5), "KATZE");
+  EXPECT_EQ(puzzle.across.size(), 2u);
+  EXPECT_EQ(files.Content("KREUZ.RTD").value_or(""),
+            "-\r\nKATZE=Haustier\r\nNEST=Vogelheim\r\n|\r\nKIN=Kinn ohne n\r\nER=Pronomen\r\n");
+}
+
 }  // namespace
 }  // namespace editor

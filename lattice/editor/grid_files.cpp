@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "common/console/file_listing.h"
 #include "common/console/keys.h"
@@ -27,6 +28,9 @@ constexpr int kLockQuestion = 159;
 constexpr int kNotReadable = 222;
 constexpr int kSimplified = 223;
 constexpr int kEmptyGrid = 224;
+constexpr int kDropEntriesQuestion = 231;
+constexpr int kLoadPrompt = 232;
+constexpr int kCannotOpen = 233;
 
 // The edit file as the configuration keeps it: a grid file without its
 // extension, an exchange file (.IPUZ, .PUZ) with it, so that the automatic
@@ -46,9 +50,29 @@ void RememberEditFile(editor::Editor& e) {
   settings.configChanged = true;
 }
 
+// The message box holds `name` followed by message n; a beep and a wait.
+void ShowAfterName(editor::Editor& e, const std::string& name, int n) {
+  console::Console& c = e.console();
+  std::string text = name;
+  if (console::FetchMessage(c, n)) text += c.messageText;
+  editor::ShowBoxText(e, text);
+  console::BeepAndWait(c);
+}
+
+// Why a grid file did not open, after its name.
+void ReportUnopened(editor::Editor& e, const std::string& name, int error) {
+  if (error == platform::doserr::kFileNotFound || error == platform::doserr::kPathNotFound) {
+    ShowAfterName(e, name, kNotFound);
+    return;
+  }
+  e.console().messageText = std::to_string(error);
+  ShowAfterName(e, name, kCannotOpen);
+}
+
 // Asks for the grid file to load, over a listing of the grid files of the
 // name's directory, until one opens; null when the user gave no name. With
-// autoLoad the configured edit file is tried first without asking.
+// autoLoad the configured edit file is tried first without asking. A name
+// that does not open is reported with the reason.
 std::unique_ptr<platform::InputFile> OpenGridFile(editor::Editor& e, std::string& name) {
   editor::EditorState& s = e.puzzle;
   console::Console& c = e.console();
@@ -58,7 +82,7 @@ std::unique_ptr<platform::InputFile> OpenGridFile(editor::Editor& e, std::string
     console::ListFiles(c, e.app.files,
                        console::listing::kNoExtensions + console::listing::kListAndFill,
                        puzzle::kGridColumns, name, {1, 1});
-    editor::ShowBoxMessage(e, kFileNamePrompt);
+    editor::ShowBoxMessage(e, kLoadPrompt);
     if (s.autoLoad)
       console::Write(c, name);
     else
@@ -67,7 +91,7 @@ std::unique_ptr<platform::InputFile> OpenGridFile(editor::Editor& e, std::string
     name = puzzle::SetExtension(console::UpperAscii(name), 'L');
     int error = 0;
     if (std::unique_ptr<platform::InputFile> file = e.app.files.OpenRead(name, &error)) return file;
-    console::Beep(c);
+    ReportUnopened(e, name, error);
     editor::CloseMessageBox(e);
     s.autoLoad = false;
   }
@@ -97,15 +121,6 @@ void ShowLoadedPuzzle(editor::Editor& e) {
   editor::UpdateExtent(s);
   editor::ShowExtent(e);
   RememberEditFile(e);
-}
-
-// The message box holds `name` followed by message n; a beep and a wait.
-void ShowAfterName(editor::Editor& e, const std::string& name, int n) {
-  console::Console& c = e.console();
-  std::string text = name;
-  if (console::FetchMessage(c, n)) text += c.messageText;
-  editor::ShowBoxText(e, text);
-  console::BeepAndWait(c);
 }
 
 // Message 223 and a wait when the format did not carry everything.
@@ -226,11 +241,15 @@ void LoadPuzzle(editor::Editor& e) {
 namespace {
 
 // Writes the puzzle in an exchange format to the channel opened on `name`.
+// An export leaves the working file and the configured edit file as they
+// are: the format cannot hold everything, so the grid and definitions
+// files stay the ones that Ctrl-S and the next start use. Only a puzzle
+// loaded from such a file has it as its working file.
 void SaveExchangeFile(editor::Editor& e, output::OutputChannel& out, const std::string& name,
                       interchange::Format format) {
   editor::EditorState& s = e.puzzle;
   console::Console& c = e.console();
-  if (!s.locked) editor::OrderEntriesAndReport(e);
+  if (!s.locked) puzzle::OrderEntries(s);
   std::string bytes;
   std::string fault;
   interchange::Simplifications notes;
@@ -242,12 +261,7 @@ void SaveExchangeFile(editor::Editor& e, output::OutputChannel& out, const std::
   } else {
     out.OutText(bytes);
     if (out.CloseOutput()) {
-      s.modified = false;
-      if (!s.locked) {
-        s.fileName = name;
-        editor::ShowFileName(e);
-        RememberEditFile(e);
-      }
+      if (name == s.fileName) s.modified = false;
       ReportSimplifications(e, notes);
     } else {
       editor::ShowBoxMessage(e, kWriteError);
@@ -257,11 +271,26 @@ void SaveExchangeFile(editor::Editor& e, output::OutputChannel& out, const std::
   editor::CloseMessageBox(e);
 }
 
+// A save drops the entries of words no longer in the grid: asks first,
+// saying how many. False when the user keeps them (and may undo).
+bool ConfirmDroppingEntries(editor::Editor& e) {
+  puzzle::Puzzle ordered = e.puzzle;
+  const int dropped = puzzle::OrderEntries(ordered);
+  if (dropped == 0) return true;
+  console::Console& c = e.console();
+  c.messageText = std::to_string(dropped);
+  editor::ShowBoxMessage(e, kDropEntriesQuestion);
+  const bool yes = console::AskYesNo(c);
+  editor::CloseMessageBox(e);
+  return yes;
+}
+
 }  // namespace
 
 void SavePuzzle(editor::Editor& e) {
   editor::EditorState& s = e.puzzle;
   console::Console& c = e.console();
+  if (!s.locked && !ConfirmDroppingEntries(e)) return;
   output::OutputChannel grid(c, e.app.printerPorts, e.app.settings.printerPort);
   const std::string name =
       ChooseDestination(e, grid, 'L', kFileNamePrompt, s.locked ? "" : s.fileName);
@@ -287,7 +316,7 @@ void SavePuzzle(editor::Editor& e) {
   output::OutputChannel* definitionsOut = &grid;
   bool written = grid.outputOk;
   if (!s.locked) {
-    editor::OrderEntriesAndReport(e);
+    puzzle::OrderEntries(s);
     if (grid.toFile) {
       int error = 0;
       definitionsOut = &definitions;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "lattice/editor/editor_screen.h"
 #include "lattice/editor/editor_test_support.h"
 #include "lattice/editor/destination.h"
@@ -246,6 +250,7 @@ TEST_F(GridFileCommands, LoadWithoutDefinitionsNamesTheMissingFile) {
 TEST_F(GridFileCommands, LoadAsksAgainForAMissingGridFile) {
   b.files.AddFile("DA.RTL", "X\r\n");
   Keys("\b\b\b\b\b" "fehlt\r");
+  LetWaitRunOut();  // FEHLT.RTL nicht gefunden.
   // The name typed last stays for editing.
   Keys("\b\b\b\b\b\b\b\b\b");
   Keys("da\rN");
@@ -323,6 +328,34 @@ TEST_F(GridFileCommands, BadFilesLoadWithoutHarm) {
   }
 }
 
+// Typed behind the proposed name, "US15" makes T.RTLUS15, whose extension
+// rule gives T.RTL again: the load says that this name was not found (a
+// directory: that it cannot be opened, and the error), the prompt says
+// that Esc clears the name, and Esc and a new name load.
+TEST_F(GridFileCommands, LoadSaysWhichNameDidNotOpenAndWhy) {
+  b.files.AddFile("KREUZ.RTL", "AB\r\n");
+  b.files.AddFile("KREUZ.RTD", "");
+  b.files.AddDirectory("ORDNER.RTL");
+  std::vector<std::string> boxes;  // the box at each key read
+  b.keys.SetBeforeRead([&] { boxes.push_back(Box()); });
+  Keys("US15\r");
+  b.keys.PushIdle(1);  // the wait starts, then a key ends it
+  Keys(" \x1bordner\r");
+  b.keys.PushIdle(1);
+  Keys(" \x1bkreuz\r");
+  LoadPuzzle(b.editor);
+  EXPECT_EQ(puzzle.fileName, "KREUZ.RTL");
+  EXPECT_EQ(puzzle.working.At(1, 1), 'A');
+  EXPECT_TRUE(b.keys.Exhausted());
+  const auto shown = [&](const std::string& box) {
+    return std::find(boxes.begin(), boxes.end(), box) != boxes.end();
+  };
+  EXPECT_EQ(boxes.front(), "Dateiname (Esc leert, leer = Abbruch): T.RTL\n\n");
+  EXPECT_TRUE(shown("T.RTL nicht gefunden.\n"));
+  EXPECT_TRUE(shown("ORDNER.RTL kann nicht ge\x94" "ffnet werden (Fehler 5).\n"));
+  EXPECT_EQ(b.Bells(), 2);
+}
+
 TEST_F(GridFileCommands, LongScrambleKeyIsTakenWhole) {
   const std::string key(200, 'K');
   const puzzle::LetterScrambler scrambler(key);
@@ -363,15 +396,17 @@ TEST_F(GridFileCommands, ExchangeFormatsAreSavedAndLoadedByTheirExtension) {
     puzzle.fileName.clear();
     b.state.settings.offerScramble = true;  // not offered for these formats
     const int bells = b.Bells();
+    const std::string editFile = b.state.settings.editFile;
     Keys(c.typed + "\r");
     if (c.bells > 0) LetWaitRunOut();
     SavePuzzle(b.editor);
     EXPECT_EQ(b.Bells() - bells, c.bells);
     EXPECT_TRUE(b.files.Exists(c.name));
     EXPECT_FALSE(b.files.Exists("RAETSEL.RTD"));
-    EXPECT_EQ(puzzle.fileName, c.name);
-    EXPECT_EQ(b.state.settings.editFile, c.name);
-    EXPECT_FALSE(puzzle.modified);
+    // An export: the puzzle keeps its (lack of a) working file.
+    EXPECT_EQ(puzzle.fileName, "");
+    EXPECT_EQ(b.state.settings.editFile, editFile);
+    EXPECT_TRUE(puzzle.modified);
 
     editor::ClearGrid(puzzle);
     Keys(std::string(20, '\b') + c.typed + "\rN");
@@ -395,6 +430,45 @@ TEST_F(GridFileCommands, ExchangeFormatsAreSavedAndLoadedByTheirExtension) {
   LoadPuzzle(b.editor);
   EXPECT_EQ(puzzle.fileName, "RAETSEL.PUZ");
   EXPECT_EQ(puzzle.across.size(), 2u);
+}
+
+// Saving as .puz or .ipuz exports: the working file, what the next Ctrl-S
+// and the next start use, stays the grid file. A puzzle loaded from an
+// exchange file is saved to it again.
+TEST_F(GridFileCommands, ExportKeepsTheWorkingFile) {
+  MakePuzzle();
+  b.files.AddFile("KREUZ.RTL", "old grid");
+  b.files.AddFile("KREUZ.RTD", "old definitions");
+  puzzle.fileName = "KREUZ.RTL";
+  b.state.settings.editFile = "KREUZ";
+  editor::ShowFileName(b.editor);
+  Keys("Nkreuz.puz\r");  // not over KREUZ.RTL: another name
+  LetWaitRunOut();        // message 223
+  SavePuzzle(b.editor);
+  EXPECT_TRUE(b.files.Exists("KREUZ.PUZ"));
+  EXPECT_EQ(puzzle.fileName, "KREUZ.RTL");
+  EXPECT_EQ(b.Panel(6), "KREUZ");
+  EXPECT_EQ(b.state.settings.editFile, "KREUZ");
+  EXPECT_FALSE(b.state.settings.configChanged);
+  EXPECT_TRUE(puzzle.modified);  // the grid file is not saved yet
+
+  Keys("J");
+  SavePuzzle(b.editor);
+  EXPECT_EQ(File("KREUZ.RTL"), kGridBytes);
+  EXPECT_EQ(File("KREUZ.RTD"), kDefinitionBytes);
+  EXPECT_FALSE(puzzle.modified);
+
+  editor::ClearGrid(puzzle);
+  Keys("\x1bkreuz.puz\rN");
+  LoadPuzzle(b.editor);
+  EXPECT_EQ(puzzle.fileName, "KREUZ.PUZ");
+  EXPECT_EQ(b.state.settings.editFile, "KREUZ.PUZ");
+  puzzle.modified = true;
+  Keys("J");  // replace it
+  SavePuzzle(b.editor);
+  EXPECT_FALSE(puzzle.modified);
+  EXPECT_EQ(puzzle.fileName, "KREUZ.PUZ");
+  EXPECT_TRUE(b.keys.Exhausted());
 }
 
 TEST_F(GridFileCommands, RefusedExchangeFileLeavesThePuzzle) {

@@ -1,5 +1,7 @@
 #include "lattice/editor/print_command.h"
 
+#include <algorithm>
+
 #include "common/console/keys.h"
 #include "common/console/messages.h"
 #include "common/console/prompts.h"
@@ -31,6 +33,7 @@ constexpr int kPrintPrompt = 185;
 constexpr int kWithSolution = 187;
 constexpr int kWithTitle = 211;
 constexpr int kPrinterQuestion = 217;
+constexpr int kNoDefinitionsYet = 234;
 constexpr int kNumberedKeyLetter = 13;
 constexpr int kArrowKeyLetter = 14;
 constexpr int kCoordinateKeyLetter = 15;
@@ -40,40 +43,62 @@ constexpr int kSolutionWordLong = 210;
 constexpr int kSolutionWordCapacity = 130;
 constexpr std::size_t kLongSolutionWord = 15;
 
-bool Ask(editor::Editor& e, int message) {
+// A yes/no question of the print into `answer`; false when Esc or the
+// abort letter cancels the print.
+bool Ask(editor::Editor& e, int message, bool* answer) {
   editor::ShowBoxMessage(e, message);
-  return console::AskYesNo(e.console());
+  const int reply = console::AskYesNoOrAbort(e.console());
+  *answer = reply == 1;
+  return reply >= 0;
 }
 
-// The layout of the key pressed; false for any other key.
+// The layout of the key pressed; any other key beeps and the question
+// stays. False for Esc or the abort letter (unless that is a layout's).
 bool ChooseLayout(editor::Editor& e, Layout* layout) {
   console::Console& c = e.console();
   editor::ShowBoxMessage(e, kLayoutQuestion);
-  const unsigned char key = console::ReadCapital(c);
-  if (key == console::KeyLetter(c, kNumberedKeyLetter))
-    *layout = Layout::kNumbered;
-  else if (key == console::KeyLetter(c, kArrowKeyLetter))
-    *layout = Layout::kArrow;
-  else if (key == console::KeyLetter(c, kCoordinateKeyLetter))
-    *layout = Layout::kCoordinate;
-  else
-    return false;
-  return true;
+  for (;;) {
+    const unsigned char key = console::ReadAnswerLetter(c);
+    if (key == console::KeyLetter(c, kNumberedKeyLetter)) {
+      *layout = Layout::kNumbered;
+    } else if (key == console::KeyLetter(c, kArrowKeyLetter)) {
+      *layout = Layout::kArrow;
+    } else if (key == console::KeyLetter(c, kCoordinateKeyLetter)) {
+      *layout = Layout::kCoordinate;
+    } else if (console::IsAbortKey(c, key)) {
+      return false;
+    } else {
+      console::Beep(c);
+      continue;
+    }
+    return true;
+  }
 }
 
-void AskOptions(editor::Editor& e, PrintOptions& o) {
-  o.withSolution = Ask(e, kWithSolution);
-  o.doubleLines = Ask(e, kDoubleLines);
-  o.withTitle = Ask(e, kWithTitle);
-  if (o.layout == Layout::kCoordinate) {
-    o.columnLetters = Ask(e, kColumnLetters);
-    o.rowLetters = Ask(e, kRowLetters);
-    o.drawBlocks = Ask(e, kDrawBlocks);
-    o.countBlocks = !o.drawBlocks && Ask(e, kCountBlocks);
-  } else if (o.layout == Layout::kNumbered) {
-    o.withLengths = Ask(e, kWithLengths);
-    o.onePerLine = Ask(e, kOnePerLine);
-  }
+// Before any word has its definition a layout prints a grid without
+// numbers or clues: asks whether to print all the same.
+bool ConfirmWithoutDefinitions(editor::Editor& e) {
+  const auto defined = [](const puzzle::ClueEntry& entry) { return !entry.definition.empty(); };
+  const editor::EditorState& s = e.puzzle;
+  if (std::any_of(s.across.begin(), s.across.end(), defined) ||
+      std::any_of(s.down.begin(), s.down.end(), defined))
+    return true;
+  bool yes = false;
+  return Ask(e, kNoDefinitionsYet, &yes) && yes;
+}
+
+// The questions of the layout; false when one of them cancels the print.
+bool AskOptions(editor::Editor& e, PrintOptions& o) {
+  if (!Ask(e, kWithSolution, &o.withSolution) || !Ask(e, kDoubleLines, &o.doubleLines) ||
+      !Ask(e, kWithTitle, &o.withTitle))
+    return false;
+  if (o.layout == Layout::kCoordinate)
+    return Ask(e, kColumnLetters, &o.columnLetters) && Ask(e, kRowLetters, &o.rowLetters) &&
+           Ask(e, kDrawBlocks, &o.drawBlocks) &&
+           (o.drawBlocks || Ask(e, kCountBlocks, &o.countBlocks));
+  if (o.layout == Layout::kNumbered)
+    return Ask(e, kWithLengths, &o.withLengths) && Ask(e, kOnePerLine, &o.onePerLine);
+  return true;
 }
 
 // Asks the solution word in the message box until one fits (or none is
@@ -109,7 +134,7 @@ bool ConfirmPrinter(lattice::LatticeState& app, const std::function<void(int)>& 
   app.printerQuestionAsked = true;
   app.console.messageText = app.settings.printer + ", " + output::PortName(app.settings.printerPort);
   show(kPrinterQuestion);
-  return console::AskYesNo(app.console);
+  return console::AskYesNoOrAbort(app.console) == 1;
 }
 
 void PrintPuzzle(editor::Editor& e) {
@@ -117,11 +142,10 @@ void PrintPuzzle(editor::Editor& e) {
   console::Console& c = e.console();
   PrintOptions o;
   if (!ConfirmPrinter(e.app, [&](int n) { editor::ShowBoxMessage(e, n); }) ||
-      !ChooseLayout(e, &o.layout)) {
+      !ChooseLayout(e, &o.layout) || !ConfirmWithoutDefinitions(e) || !AskOptions(e, o)) {
     editor::CloseMessageBox(e);
     return;
   }
-  AskOptions(e, o);
   s.MarkExtentStale();
   editor::UpdateExtent(s);
   if (o.layout == Layout::kArrow) AskSolutionWord(e, s.usedRows, output::PrintedColumns(s, s.usedRows), o);

@@ -11,7 +11,7 @@ void PrintPuzzle(editor::Editor& e);
 
 // Before the first print of a run (and after another printer definition
 // was chosen): message 217 with the printer and its port, shown by `show`;
-// false when the user answers no. The question is not asked again.
+// false when the user answers no (or Esc). The question is not asked again.
 bool ConfirmPrinter(lattice::LatticeState& app, const std::function<void(int)>& show);
 
 }  // namespace editor

@@ -33,8 +33,8 @@ TEST_F(PrintCommand, AnswersChooseTheLayoutAndTheFileGetsThePrintersBytes) {
   EXPECT_EQ(b.files.Content("RAETSEL.RTF"), output::testing_support::GoldenFile("numbered_one_per_line.golden"));
   EXPECT_EQ(b.puzzle.messageLines, 0);
 
-  // The printer question comes once; another key than a layout ends it.
-  EXPECT_TRUE(Print("X"));
+  // The printer question comes once; Esc at the layout ends the print.
+  EXPECT_TRUE(Print("\x1b"));
   // Coordinate layout with its four questions, and a title: the name of
   // the output file, without its extension, while the puzzle has none...
   EXPECT_TRUE(Print("KNJJJJNJkoord\r"));
@@ -45,6 +45,44 @@ TEST_F(PrintCommand, AnswersChooseTheLayoutAndTheFileGetsThePrintersBytes) {
   b.puzzle.fileName = "..\\GRIDS\\RAETSEL.RTL";
   EXPECT_TRUE(Print("KNJJJJNJkoord\rJ"));  // J: replace KOORD.RTF
   EXPECT_EQ(b.files.Content("KOORD.RTF").value_or("").find("RAETSEL\r\n\r\n"), 10u);
+}
+
+// A key that answers no print question beeps and the question stays, so
+// that no answer is left over for the grid.
+TEST_F(PrintCommand, OtherKeysAskAgain) {
+  EXPECT_TRUE(Print("JXQZNxNNN?Jraetsel\r"));
+  EXPECT_EQ(b.files.Content("RAETSEL.RTF"), output::testing_support::GoldenFile("numbered_one_per_line.golden"));
+  EXPECT_EQ(b.Bells(), 4);
+}
+
+// Esc, or the abort letter, at any question ends the print.
+TEST(PrintCommandCancel, EscOrTheAbortLetterAtAnyQuestion) {
+  for (const char* keys : {"\x1b", "J\x1b", "JA", "JZ\x1b", "JZNNNN\x1b", "JKNNNJJA", "JSNN\x1b"}) {
+    testing_support::PrintCommandBench b;
+    b.keys.PushText(keys);
+    PrintPuzzle(b.editor);
+    EXPECT_TRUE(b.keys.Exhausted()) << keys;
+    EXPECT_TRUE(b.files.List("*.RTF").empty()) << keys;
+    EXPECT_EQ(b.puzzle.messageLines, 0) << keys;
+    EXPECT_EQ(b.Bells(), 0) << keys;
+  }
+}
+
+// Before any definition exists the print asks first: no ends it, yes
+// prints the grid alone.
+TEST_F(PrintCommand, WithoutDefinitionsItAsksFirst) {
+  for (puzzle::ClueEntry& entry : b.puzzle.across) entry.definition.clear();
+  b.puzzle.down.clear();
+  std::string question;
+  b.keys.SetBeforeRead([&] {
+    if (question.empty() && b.Cells(13, 3, 9) == "Noch ke") question = b.Cells(13, 3, 56);
+  });
+  EXPECT_TRUE(Print("JZN"));
+  EXPECT_EQ(question.substr(0, 47), "Noch keine Erkl\x84rungen: trotzdem drucken (J/N)?");
+  EXPECT_EQ(b.puzzle.messageLines, 0);
+  EXPECT_TRUE(Print("Z\x1b"));
+  EXPECT_TRUE(Print("KJNNNNNNNkoord\r"));
+  EXPECT_TRUE(b.files.List("*.RTF").size() == 1 && b.files.Exists("KOORD.RTF"));
 }
 
 TEST_F(PrintCommand, NoToThePrinterQuestionEndsTheCommand) {
