@@ -4,8 +4,27 @@
 source "$(dirname "$0")/lib.sh"
 
 cd "$work"
+# The words of two or more letters standing more than once in grid file $1.
+repeated_words() {
+  tr -d '\r' < "$1" | awk '
+  { rows[NR] = $0; if (length($0) > width) width = length($0) }
+  function take(line,   n, i, w) {
+    n = split(line, w, /[^A-Z]+/)
+    for (i = 1; i <= n; ++i) if (length(w[i]) >= 2) count[w[i]]++
+  }
+  END {
+    for (r = 1; r <= NR; ++r) take(rows[r])
+    for (c = 1; c <= width; ++c) {
+      line = ""
+      for (r = 1; r <= NR; ++r) line = line (c <= length(rows[r]) ? substr(rows[r], c, 1) : " ")
+      take(line)
+    }
+    for (w in count) if (count[w] > 1) printf "%s ", w
+  }'
+}
+
 # A 4 x 4 word list and a pattern with one block per row.
-printf '04x04\r\n1\r\nA-Z=1\r\n\r\nABC\r\nBAD\r\nCAB\r\nDAB\r\nADA\r\nBAB\r\nCAD\r\nABA\r\nDAD\r\n\r\n' > SMALL.EBR
+printf '04x04\r\n1\r\nA-Z=1\r\n\r\nABC\r\nBAD\r\nCAB\r\nDAB\r\nADA\r\nBAB\r\nCAD\r\nCBA\r\nABA\r\nDAD\r\n\r\n' > SMALL.EBR
 printf '   +\r\n   +\r\n   +\r\n++++\r\n' > PATTERN.RTL
 run lattice-fill --words SMALL.EBR --grid PATTERN.RTL --pattern --auto --seed 5 --attempts 50 --output OUT.RTL
 expect_eq "pattern filled" 0 "$code"
@@ -21,6 +40,7 @@ for i in 0 1 2; do
   column="${rows[0]:$i:1}${rows[1]:$i:1}${rows[2]:$i:1}"
   expect_contains "column $((i + 1)) in the list" " $column " "$words"
 done
+expect_eq "no word twice in the pattern" "" "$(repeated_words OUT.RTL)"
 expect_contains "CR LF lines" $'\r' "$(cat OUT.RTL)"
 
 # The same seed gives the same grid.
@@ -28,8 +48,17 @@ cp OUT.RTL FIRST.RTL
 run lattice-fill --words SMALL.EBR --grid PATTERN.RTL --pattern --auto --seed 5 --attempts 50 --output OUT.RTL
 expect_eq "same seed, same grid" "$(cat FIRST.RTL)" "$(cat OUT.RTL)"
 
-# The shipped German list on a free 10 x 10 puzzle.
 printf '\r\n' > EMPTY.RTL
+# With the einmal flag no word of two or more letters stands twice, also
+# none that formed by crossings: short words over few letters, several seeds.
+printf '06x06\r\n1\r\nA-Z=1\r\n\r\nAB\r\nABA\r\nABBA\r\nAD\r\nADA\r\nBA\r\nBAB\r\nBAD\r\nBADA\r\nDA\r\nDAB\r\nDAD\r\n\r\n' > SHORT.EBR
+for seed in 1 2 3 4 5 6 7 8; do
+  run lattice-fill --words SHORT.EBR --grid EMPTY.RTL --auto --seed "$seed" --attempts 20 --output OUT.RTL
+  repeats=$(repeated_words OUT.RTL)
+  expect_eq "seed $seed: no word twice" "" "$repeats"
+done
+
+# The shipped German list on a free 10 x 10 puzzle.
 run lattice-fill --words "$build/data/wordsets/de/DE10X10.EBR" --grid EMPTY.RTL --seed 1 --output DE.RTL
 expect_eq "German 10 x 10 filled" 0 "$code"
 expect_eq "German grid has 10 rows" 10 "$(wc -l < DE.RTL)"

@@ -49,4 +49,19 @@ run lattice-fill --engine quick --words SHORT.EBR --grid BLOCKS.RTL --output OUT
 expect_eq "unknown engine" 2 "$code"
 expect_eq "one line" 1 "$(printf '%s\n' "$out" | wc -l)"
 
+# Words given complete: one the list lacks stays and is named, one given
+# twice under the einmal flag leaves no fill.
+printf '04x04\r\n1\r\nA-Z=1\r\n\r\nCATS\r\n\r\n' > CATS.EBR
+printf 'XXXX\r\n++++\r\n    \r\n++++\r\n' > GIVEN.RTL
+run lattice-fill --engine complete --words CATS.EBR --grid GIVEN.RTL --output OUT.RTL
+expect_eq "given word kept" 0 "$code"
+expect_contains "given word named" "given, not in the list: XXXX" "$out"
+expect_eq "fill beside it" "CATS" "$(tr -d '\r' < OUT.RTL | sed -n 3p)"
+printf 'CATS\r\n++++\r\nCATS\r\n++++\r\n' > TWICE.RTL
+run lattice-fill --engine complete --words CATS.EBR --grid TWICE.RTL --output OUT.RTL
+expect_eq "given twice: no fill" 1 "$code"
+expect_contains "given twice named" "given twice, each word stands once: CATS" "$out"
+run lattice-fill --help
+expect_contains "help names the given words" "given, not in the list" "$out"
+
 finish

@@ -10,6 +10,7 @@
 #include "lattice/puzzle/puzzle.h"
 #include "lattice/fill/complete_batch.h"
 #include "lattice/fill/fill_run.h"
+#include "lattice/fill/given_words.h"
 #include "lattice/fill/grid_check.h"
 #include "lattice/puzzle/grid_file_format.h"
 #include "lattice/words/word_list_file.h"
@@ -45,7 +46,10 @@ constexpr const char* kHelp =
     "  --engine fill|complete\n"
     "                      complete: fill every slot of the block pattern or prove\n"
     "                      that no fill exists; takes --seed and --time-limit, the\n"
-    "                      blocks of the grid are the pattern\n"
+    "                      blocks of the grid are the pattern; words given\n"
+    "                      complete stay even when not in the list (they are\n"
+    "                      named: \"given, not in the list: ...\"), but with the\n"
+    "                      einmal flag a word given twice leaves no fill\n"
     "  --help              this text\n"
     "\n"
     "Prints \"attempts N, score S, time T s\" (--engine complete: \"engine complete:\",\n"
@@ -249,13 +253,19 @@ int RunBatchFill(const std::vector<std::string>& args, platform::FileSystem& fil
   f.TakeSizeFromList();
   f.variant = o.plan.variant;
   std::string summary;
+  std::string notes;  // lines after the summary
   bool filled = false;
   if (o.complete) {
     CompleteFillOptions options;
     options.timeLimitMilliseconds = static_cast<std::uint64_t>(o.timeLimit) * 1000;
     if (const std::string refusal = CompleteFillRefusal(f); !refusal.empty())
       return BadInput(err, o.grid, refusal);
-    filled = CompleteFillSummary(RunCompleteFill(f, clock, options), summary);
+    const CompleteFillResult result = RunCompleteFill(f, clock, options);
+    filled = CompleteFillSummary(result, summary);
+    if (!result.givenTwice.empty())
+      notes += "given twice, each word stands once: " + JoinWords(result.givenTwice) + "\n";
+    if (!result.givenNotInList.empty())
+      notes += "given, not in the list: " + JoinWords(result.givenNotInList) + "\n";
   } else {
     FillPlan plan = o.plan.automatic ? AutomaticPlan(o.plan) : o.plan;
     if (o.plan.automatic && !o.attemptsGiven) plan.attemptLimit = kNoAttemptLimit;
@@ -291,7 +301,7 @@ int RunBatchFill(const std::vector<std::string>& args, platform::FileSystem& fil
   char seconds[32];
   std::snprintf(seconds, sizeof seconds, "%.2f",
                 static_cast<double>(clock.NowMilliseconds() - start) / 1000.0);
-  out << summary << ", time " << seconds << " s\n";
+  out << summary << ", time " << seconds << " s\n" << notes;
   return filled ? kBatchFilled : kBatchNotFilled;
 }
 

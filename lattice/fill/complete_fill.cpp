@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "lattice/fill/given_words.h"
 #include "lattice/fill/slot_fill.h"
 
 namespace fill {
@@ -597,8 +598,15 @@ CompleteFillResult Search::Run() {
 
 CompleteFillResult RunCompleteFill(FillContext& f, platform::Clock& clock,
                                    const CompleteFillOptions& options) {
-  Search search(f, clock, options);
-  return search.Run();
+  const GivenWords given = FindGivenWords(f);
+  CompleteFillResult result;
+  if (given.twice.empty()) {
+    Search search(f, clock, options);
+    result = search.Run();
+  }
+  result.givenNotInList = given.notInList;
+  result.givenTwice = given.twice;
+  return result;
 }
 
 }  // namespace fill

@@ -10,6 +10,8 @@
 // by a budget: a 50 x 60 grid cannot overflow the stack.
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "lattice/fill/fill_engine.h"
 
@@ -46,11 +48,16 @@ struct CompleteFillResult {
   std::uint64_t milliseconds = 0;
   std::size_t peakBytes = 0;  // candidate index and search state
   bool memoryExhausted = false;
+  // Words given complete in the grid: kept though not in the list, and
+  // with the einmal flag standing twice (then no fill).
+  std::vector<std::string> givenNotInList;
+  std::vector<std::string> givenTwice;
 };
 
 // Fills the slots of the grid of `f` (its puzzle size and letters) from its
 // word list. Filled: the words stand in the grid. Stopped: the words the
-// search held at that moment stand in it. No fill: the grid is unchanged.
+// search held at that moment stand in it. No fill: the grid is unchanged,
+// also when a given word stands twice under the einmal flag.
 // The abort comes from the display (AbortRequested), the status lines
 // (slots filled, backtracks, seconds) go to it at column 63, rows 20-22.
 CompleteFillResult RunCompleteFill(FillContext& f, platform::Clock& clock,

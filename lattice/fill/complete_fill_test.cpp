@@ -80,7 +80,14 @@ INSTANTIATE_TEST_SUITE_P(
              {"ABCD", "DXYE", "AQRF", "FSTG"},
              false, {"Q   ", " ++ ", " ++ ", "    "}, 4, CompleteOutcome::kNoFill},
         Case{"slot_longer_than_every_word", {"AB", "BA"}, false, {}, 4,
-             CompleteOutcome::kNoFill}),
+             CompleteOutcome::kNoFill},
+        // A word given complete twice: the einmal flag holds for it too.
+        Case{"given_twice_einmal", {"CATS", "DOGS"}, true, {"CATS", "++++", "CATS", "++++"}, 4,
+             CompleteOutcome::kNoFill},
+        Case{"given_twice_repeated", {"CATS", "DOGS"}, false,
+             {"CATS", "++++", "CATS", "++++"}, 4, CompleteOutcome::kFilled},
+        Case{"given_twice_not_in_list_einmal", {"CATS"}, true,
+             {"XXXX", "++++", "XXXX", "++++"}, 4, CompleteOutcome::kNoFill}),
     [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
 
 TEST_P(CompleteFillCases, FindsTheFillOrProvesThereIsNone) {
@@ -258,6 +265,24 @@ TEST(CompleteFill, MemoryBudgetStopsTheSearch) {
   const CompleteFillResult r = RunCompleteFill(b.context, clock, options);
   EXPECT_EQ(r.outcome, CompleteOutcome::kStopped);
   EXPECT_TRUE(r.memoryExhausted);
+}
+
+// Given words not in the list stay as theme entries and are named; a word
+// given twice under the einmal flag is named and leaves no fill.
+TEST(CompleteFill, NamesTheGivenWordsTheListLacksOrThatStandTwice) {
+  FillBench b({"CATS", "DOGS"}, 4, 4);
+  b.SetGrid({"XXXX", "++++", "    ", "++++"});
+  platform::VirtualClock clock;
+  CompleteFillResult r = RunCompleteFill(b.context, clock, {});
+  EXPECT_EQ(r.outcome, CompleteOutcome::kFilled);
+  EXPECT_EQ(r.givenNotInList, std::vector<std::string>{"XXXX"});
+  EXPECT_TRUE(r.givenTwice.empty());
+  EXPECT_EQ(b.Rows()[0], "XXXX");
+
+  b.SetGrid({"CATS", "++++", "CATS", "++++"});
+  r = RunCompleteFill(b.context, clock, {});
+  EXPECT_EQ(r.outcome, CompleteOutcome::kNoFill);
+  EXPECT_EQ(r.givenTwice, std::vector<std::string>{"CATS"});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace fill {
@@ -102,17 +103,20 @@ bool MatchesFragment(const std::string& fragment, int at, const words::WordEntry
 
 // The first word of the list (in list order) that completes the fragment
 // through (row, column) in direction d, where the candidate lying in the
-// other direction put `letter`: true when the fragment is complete or a
-// crossing was found (then in `found`).
+// other direction put `letter`: true when a crossing was found (then in
+// `found`) or the fragment is complete and a word not used up (then in
+// `formed`).
 bool FindCompletion(FillContext& f, int row, int column, Direction d, unsigned char letter,
-                    Crossing& found) {
+                    Crossing& found, words::WordEntry*& formed) {
   const CellRunResult run = CellRun(f, row, column, d, false, true, false);
   const int m = static_cast<int>(run.text.size());
   const int q = run.position;
   if (run.text.find(static_cast<char>(kBlank)) == std::string::npos) {
     // A complete fragment can only be the word itself: any other word
-    // either leaves a letter beside its ends or differs in a letter.
-    return f.list.Find(run.text) != nullptr;
+    // either leaves a letter beside its ends or differs in a letter. It
+    // stands in the puzzle like a laid word, so the einmal flag holds.
+    formed = f.list.Find(run.text);
+    return formed != nullptr && !(f.list.einmal && formed->use != 0);
   }
   const Direction e = Other(d);
   for (words::WordEntry* w = f.list.First(); w != nullptr; w = w->next) {
@@ -149,8 +153,13 @@ bool LookAhead(FillContext& f, int row, int column, Direction e, int k, words::W
   cand.use = 1;
   bool ok = true;
   Crossing previous;  // the crossing found for the position before
+  // Words the candidate completes across its letters are used up while
+  // the rest is looked at: the same word must not form twice.
+  std::array<std::pair<words::WordEntry*, std::uint8_t>, words::kMaxWordLength> formedUses{};
+  int formedCount = 0;
   for (int i = 1; i <= n && ok; ++i) {
     Crossing found;
+    words::WordEntry* formed = nullptr;
     int r = row, c = column;
     Step(e, i - 1, r, c);
     if (i != k && SideHasLetter(f, r, c, e)) {
@@ -162,14 +171,24 @@ bool LookAhead(FillContext& f, int row, int column, Direction e, int k, words::W
         previousUse = previous.entry->use;
         WriteWord(f, previous.row, previous.column, d, true, true, previous.entry->Word());
         previous.entry->use = 1;
-        ok = FindCompletion(f, r, c, d, static_cast<unsigned char>(cand.text[i - 1]), found);
+        ok = FindCompletion(f, r, c, d, static_cast<unsigned char>(cand.text[i - 1]), found,
+                            formed);
         cover.Restore(f);
         previous.entry->use = previousUse;
       } else {
-        ok = FindCompletion(f, r, c, d, static_cast<unsigned char>(cand.text[i - 1]), found);
+        ok = FindCompletion(f, r, c, d, static_cast<unsigned char>(cand.text[i - 1]), found,
+                            formed);
       }
     }
+    if (ok && formed != nullptr && formedCount < words::kMaxWordLength) {
+      formedUses[formedCount++] = {formed, formed->use};
+      formed->use = 1;
+    }
     previous = found;
+  }
+  while (formedCount > 0) {
+    const auto [entry, formerUse] = formedUses[--formedCount];
+    entry->use = formerUse;
   }
   line.Restore(f);
   cand.use = use;
@@ -203,12 +222,26 @@ struct GrowFrame {
   }
 };
 
+// Writes the word of a growth and uses it up, with the words it completes
+// across its letters: with the einmal flag none of them may stand again.
+void LayWord(FillContext& f, const Growth& g) {
+  g.entry->use = 1;
+  WriteWord(f, g.row, g.column, g.d, f.variant == Variant::kB, true, g.entry->Word());
+  for (int i = 0; i < g.entry->length; ++i) {
+    int r = g.row, c = g.column;
+    Step(g.d, i, r, c);
+    const CellRunResult run = CellRun(f, r, c, Other(g.d), false, true, false);
+    if (run.text.size() < 2 || run.text.find(static_cast<char>(kBlank)) != std::string::npos)
+      continue;
+    if (words::WordEntry* formed = f.list.Find(run.text); formed != nullptr) formed->use = 1;
+  }
+}
+
 // Places the word of a growth and opens its frame; false on abort.
 bool Enter(FillContext& f, std::vector<GrowFrame>& stack, const Growth& g) {
   HandleKey(f);
   if (f.abort) return false;
-  g.entry->use = 1;
-  WriteWord(f, g.row, g.column, g.d, f.variant == Variant::kB, true, g.entry->Word());
+  LayWord(f, g);
   GrowFrame& frame = stack.emplace_back();
   frame.word = g;
   frame.forward = f.random.Below(32767) % 2 == 1;
@@ -262,9 +295,7 @@ void VisitLetter(FillContext& f, GrowFrame& frame, int i) {
   }
   if (chosen.entry == nullptr || best <= 0) return;
   if (touched) {
-    chosen.entry->use = 1;
-    WriteWord(f, chosen.row, chosen.column, od, f.variant == Variant::kB, true,
-              chosen.entry->Word());
+    LayWord(f, chosen);
     if (frame.deferredCount < kMaxDeferred) frame.deferred[frame.deferredCount++] = chosen;
     return;
   }

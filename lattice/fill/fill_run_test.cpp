@@ -153,5 +153,49 @@ TEST(FillRun, AnAbortEndsTheRunWithTheAttemptsMade) {
   EXPECT_GE(run.attempts(), 1);
 }
 
+// Words of two or more letters standing more than once in rows.
+std::vector<std::string> Repeats(const std::vector<std::string>& rows, int size) {
+  std::map<std::string, int> count;
+  auto take = [&](const std::string& line) {
+    std::string word;
+    for (char ch : line + '+') {
+      if (ch >= 'A' && ch <= 'Z') {
+        word.push_back(ch);
+        continue;
+      }
+      if (word.size() >= 2) ++count[word];
+      word.clear();
+    }
+  };
+  for (int i = 0; i < size; ++i) {
+    std::string across, down;
+    for (int j = 0; j < size; ++j) {
+      across.push_back(j < static_cast<int>(rows[i].size()) ? rows[i][j] : ' ');
+      down.push_back(i < static_cast<int>(rows[j].size()) ? rows[j][i] : ' ');
+    }
+    take(across);
+    take(down);
+  }
+  std::vector<std::string> repeats;
+  for (const auto& [word, n] : count)
+    if (n > 1) repeats.push_back(word);
+  return repeats;
+}
+
+// A list of short words over few letters makes words form by crossings
+// again and again; with the einmal flag none of them may stand twice.
+TEST(FillRun, NoWordStandsTwiceWithTheEinmalFlag) {
+  for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+    RunBench b({"AB", "BA", "AD", "DA", "BAD", "DAB", "ABBA", "ADA", "BAB", "DAD", "ABA", "BADA"},
+               6, 6);
+    b.random = platform::Random(seed);
+    FillPlan plan = AutomaticPlan(FillPlan());
+    plan.attemptLimit = 20;
+    const FillRun run = b.Run(plan);
+    if (run.bestFound()) b.grid = run.best();
+    EXPECT_EQ(Repeats(b.Rows(), 6), std::vector<std::string>()) << "seed " << seed;
+  }
+}
+
 }  // namespace
 }  // namespace fill

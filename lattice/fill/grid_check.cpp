@@ -128,6 +128,10 @@ std::vector<GridFinding> CheckWords(FillContext& f, const WordRules& rules) {
 
 bool FinalCheck(FillContext& f) {
   WordRules rules;
+  if (f.list.einmal) {
+    ClearUseCounters(f.list);
+    rules.countUses = true;
+  }
   rules.closed = f.variant == Variant::kB;
   rules.stopAtFirst = true;
   return CheckWords(f, rules).empty();

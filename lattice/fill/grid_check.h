@@ -53,8 +53,10 @@ struct WordRules {
 // word in the order of the rules above.
 std::vector<GridFinding> CheckWords(FillContext& f, const WordRules& rules);
 
-// The final check of a fill: every word is in the list and, in variant B,
-// closed at both ends (by a block or the edge of the size).
+// The final check of a fill: every word is in the list, with the einmal
+// flag none stands twice (the use counters then count the grid's words)
+// and, in variant B, each is closed at both ends (by a block or the edge
+// of the size).
 bool FinalCheck(FillContext& f);
 
 // Whether the word of `length` letters from (x, y) in direction d has a

@@ -82,5 +82,16 @@ TEST(FinalCheck, VariantFChecksOnlyTheList) {
   EXPECT_FALSE(FinalCheck(b.context));
 }
 
+// With the einmal flag a word stands once in a puzzle, also a word that
+// formed by crossings; without it the repeat passes.
+TEST(FinalCheck, ARepeatedWordFailsWithTheEinmalFlag) {
+  FillBench b({"AB", "ABC", "BA"}, 5, 5);
+  b.SetGrid({"ABC+", "B+", "+AB+", " +"});
+  ASSERT_TRUE(b.list.einmal);
+  EXPECT_FALSE(FinalCheck(b.context)) << "AB across in row 3 and down in column 1";
+  b.list.einmal = false;
+  EXPECT_TRUE(FinalCheck(b.context));
+}
+
 }  // namespace
 }  // namespace fill
