@@ -8,6 +8,7 @@
 #include "lattice/output/file_names.h"
 #include "lattice/output/grid_file_format.h"
 #include "platform/file_replacement.h"
+#include "platform/pair_replacement.h"
 
 namespace interchange {
 namespace {
@@ -74,9 +75,23 @@ std::optional<Failure> WriteFiles(platform::FileSystem& files,
     if (!out.back() || out.back()->Write(bytes) != 0 || out.back()->Close() != 0)
       return Failure{name, "cannot be written"};
   }
+  if (out.size() == 2) {  // grid and definitions
+    if (platform::CommitPair(*out[0], *out[1]) != 0)
+      return Failure{contents[0].first, "cannot be written"};
+    return std::nullopt;
+  }
   for (std::size_t i = 0; i < out.size(); ++i)
     if (out[i]->Commit() != 0) return Failure{contents[i].first, "cannot be written"};
   return std::nullopt;
+}
+
+// A save of the grid file pair of `name` that a killed process left between
+// its two renames is finished before the pair is read or written.
+void FinishInterruptedSave(platform::FileSystem& files, const std::string& name,
+                           std::ostream& err) {
+  const std::string grid = output::SetExtension(name, 'L');
+  if (platform::FinishInterruptedPair(files, grid) > 0)
+    err << grid << ": an interrupted save of the grid and definitions was completed\n";
 }
 
 }  // namespace
@@ -100,6 +115,9 @@ int RunConvert(const std::vector<std::string>& args, platform::FileSystem& files
       err << name << ": unknown kind of file (.RTL, .ipuz or .puz)\n";
       return 2;
     }
+
+  if (inKind == Kind::kGridFile) FinishInterruptedSave(files, in, err);
+  if (outKind == Kind::kGridFile) FinishInterruptedSave(files, target, err);
 
   const config::LetterTable letters = config::CapitalLetterTable();
   editor::EditorState s(letters);
