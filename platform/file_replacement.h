@@ -55,6 +55,7 @@ class FileReplacement : public OutputFile {
   int Error() const { return error_; }
   const std::string& Name() const { return name_; }
   const std::string& TemporaryName() const { return temporary_; }
+  FileSystem& Files() const { return fs_; }
 
   // Syncs, closes and renames the temporary file over the file. On any
   // error the old file stays and the temporary file is removed (unless

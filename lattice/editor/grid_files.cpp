@@ -14,6 +14,7 @@
 #include "lattice/editor/destination.h"
 #include "lattice/puzzle/file_names.h"
 #include "lattice/puzzle/grid_file_format.h"
+#include "platform/pair_replacement.h"
 
 namespace editor {
 namespace {
@@ -31,6 +32,7 @@ constexpr int kEmptyGrid = 224;
 constexpr int kDropEntriesQuestion = 231;
 constexpr int kLoadPrompt = 232;
 constexpr int kCannotOpen = 233;
+constexpr int kPairFinished = 235;
 
 // The edit file as the configuration keeps it: a grid file without its
 // extension, an exchange file (.IPUZ, .PUZ) with it, so that the automatic
@@ -176,6 +178,13 @@ bool LoadDefinitions(editor::Editor& e) {
   return true;
 }
 
+// A save of `gridName` interrupted between its two renames is finished
+// before the pair is read or written again; message 235 says so.
+void FinishInterruptedSave(editor::Editor& e, const std::string& gridName) {
+  if (platform::FinishInterruptedPair(e.app.files, gridName) == 0) return;
+  ShowAfterName(e, gridName, kPairFinished);
+}
+
 // Sends text line by line, each line ended by OutNewLine.
 void SendLines(output::OutputChannel& out, std::string_view text) {
   for (std::size_t end; (end = text.find("\r\n")) != std::string_view::npos;
@@ -216,11 +225,15 @@ void LoadPuzzle(editor::Editor& e) {
     editor::CloseMessageBox(e);
     return;
   }
+  file->Close();
+  FinishInterruptedSave(e, name);
+  int error = 0;
+  file = e.app.files.OpenRead(name, &error);
   editor::ClearPuzzle(e);
   s.fileName = name;
   editor::ShowFileName(e);
-  puzzle::ReadGridFile(*file, s.working);
-  file->Close();
+  if (file) puzzle::ReadGridFile(*file, s.working);
+  if (file) file->Close();
 
   if (LoadDefinitions(e)) {
     ShowLoadedPuzzle(e);
@@ -300,6 +313,7 @@ void SavePuzzle(editor::Editor& e) {
     SaveExchangeFile(e, grid, name, format);
     return;
   }
+  if (grid.toFile) FinishInterruptedSave(e, name);
   const std::string key =
       !s.locked && e.app.settings.offerScramble ? AskScrambleKey(e) : std::string();
 
@@ -327,9 +341,10 @@ void SavePuzzle(editor::Editor& e) {
   }
   if (grid.toFile) {
     // Both files complete before either replaces its old content.
-    written = written && grid.Flush() && definitionsOut->Flush();
-    if (written) written = grid.CloseOutput();
-    if (written && definitionsOut != &grid) written = definitions.CloseOutput();
+    if (definitionsOut != &grid)
+      written = written && grid.CloseOutputPair(definitions);
+    else
+      written = written && grid.CloseOutput();
     if (written) {
       s.modified = false;
       if (!s.locked) {

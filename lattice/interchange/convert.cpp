@@ -10,6 +10,7 @@
 #include "lattice/puzzle/grid_file_format.h"
 #include "platform/escaped_text.h"
 #include "platform/file_replacement.h"
+#include "platform/pair_replacement.h"
 
 namespace interchange {
 namespace {
@@ -111,9 +112,23 @@ std::optional<Failure> WriteFiles(platform::FileSystem& files,
     if (!out.back() || out.back()->Write(bytes) != 0 || out.back()->Close() != 0)
       return Failure{name, "cannot be written"};
   }
+  if (out.size() == 2) {  // grid and definitions
+    if (platform::CommitPair(*out[0], *out[1]) != 0)
+      return Failure{contents[0].first, "cannot be written"};
+    return std::nullopt;
+  }
   for (std::size_t i = 0; i < out.size(); ++i)
     if (out[i]->Commit() != 0) return Failure{contents[i].first, "cannot be written"};
   return std::nullopt;
+}
+
+// A save of the grid file pair of `name` that a killed process left between
+// its two renames is finished before the pair is read or written.
+void FinishInterruptedSave(platform::FileSystem& files, const std::string& name,
+                           std::ostream& err) {
+  const std::string grid = puzzle::SetExtension(name, 'L');
+  if (platform::FinishInterruptedPair(files, grid) > 0)
+    err << grid << ": an interrupted save of the grid and definitions was completed\n";
 }
 
 }  // namespace
@@ -153,6 +168,9 @@ int RunConvert(const std::vector<std::string>& args, platform::FileSystem& files
       FileLine(err, name, "unknown kind of file (.RTL, .ipuz or .puz)");
       return 2;
     }
+
+  if (inKind == Kind::kGridFile) FinishInterruptedSave(files, in, err);
+  if (outKind == Kind::kGridFile) FinishInterruptedSave(files, target, err);
 
   config::LetterTable letters;
   std::string tableFile;

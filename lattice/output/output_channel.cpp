@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/pair_replacement.h"
+
 namespace output {
 namespace {
 
@@ -88,6 +90,19 @@ bool OutputChannel::CloseOutput() {
   }
   file_.reset();
   return outputOk;
+}
+
+bool OutputChannel::CloseOutputPair(OutputChannel& second) {
+  const bool written = Flush() && second.Flush() && file_ && second.file_ &&
+                       platform::CommitPair(*file_, *second.file_) == 0;
+  if (!written) {
+    if (outputOk) Fail();
+    DiscardOutput();
+    second.DiscardOutput();
+  }
+  file_.reset();
+  second.file_.reset();
+  return written;
 }
 
 void OutputChannel::DiscardOutput() {

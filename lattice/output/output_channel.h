@@ -54,6 +54,10 @@ class OutputChannel {
   // otherwise (or when committing fails) the old file stays and outputOk
   // is off. Returns outputOk.
   bool CloseOutput();
+  // Ends two file outputs that belong together (grid and definitions) as
+  // one pair: both files are replaced or neither (platform::CommitPair).
+  // Returns whether both were.
+  bool CloseOutputPair(OutputChannel& second);
   // Drops a file destination unwritten; the old file stays.
   void DiscardOutput();
 
