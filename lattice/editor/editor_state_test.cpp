@@ -5,16 +5,9 @@
 namespace editor {
 namespace {
 
-config::LetterTable UpperCaseLetters() {
-  config::LetterTable t;
-  t.allowed = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-  t.Derive();
-  return t;
-}
-
 class EditorStateTest : public ::testing::Test {
  protected:
-  config::LetterTable letters = UpperCaseLetters();
+  config::LetterTable letters = config::CapitalLetterTable();
   EditorState s{letters};
 };
 

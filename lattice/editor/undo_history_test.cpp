@@ -5,13 +5,6 @@
 namespace editor {
 namespace {
 
-config::LetterTable UpperCaseLetters() {
-  config::LetterTable t;
-  t.allowed = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-  t.Derive();
-  return t;
-}
-
 class UndoHistoryTest : public ::testing::Test {
  protected:
   // One command: `change` on the puzzle between Before and After.
@@ -22,7 +15,7 @@ class UndoHistoryTest : public ::testing::Test {
     history.After(s, fresh);
   }
 
-  config::LetterTable letters = UpperCaseLetters();
+  config::LetterTable letters = config::CapitalLetterTable();
   EditorState s{letters};
   UndoHistory history;
 };

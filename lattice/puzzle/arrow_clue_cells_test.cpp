@@ -9,13 +9,6 @@
 namespace puzzle {
 namespace {
 
-config::LetterTable Letters() {
-  config::LetterTable t;
-  t.allowed = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-  t.Derive();
-  return t;
-}
-
 Grid GridOf(const std::vector<std::string>& rows) {
   Grid g;
   for (std::size_t y = 0; y < rows.size(); ++y)
@@ -43,7 +36,7 @@ std::vector<std::string> CodeRows(const ArrowClueCells& r, const Grid& g,
 }
 
 TEST(ArrowClueCells, EachWordTakesTheFirstFreeBlockInItsOrderOfPreference) {
-  const config::LetterTable letters = Letters();
+  const config::LetterTable letters = config::CapitalLetterTable();
   struct Case {
     const char* what;
     std::vector<std::string> grid;
@@ -83,7 +76,7 @@ TEST(ArrowClueCells, EachWordTakesTheFirstFreeBlockInItsOrderOfPreference) {
 }
 
 TEST(ArrowClueCells, ReportsEachBlocksWordAndTheWordsWithoutClueCell) {
-  const config::LetterTable letters = Letters();
+  const config::LetterTable letters = config::CapitalLetterTable();
   // A B    neither AB nor AC has a block beside its first cell; the
   // C +    block is left without a clue.
   const Grid g = GridOf({"AB", "C+"});
@@ -107,7 +100,7 @@ TEST(ArrowClueCells, ReportsEachBlocksWordAndTheWordsWithoutClueCell) {
 }
 
 TEST(ArrowClueCells, AWordThatTakesNoClueLeavesItsBlockToALaterWord) {
-  const config::LetterTable letters = Letters();
+  const config::LetterTable letters = config::CapitalLetterTable();
   // + + +   AB is left out: the block to its left stays idle, AC and the
   // + A B   one-letter word B take the blocks above them, C the block to
   // + C +   its left.
@@ -129,7 +122,7 @@ TEST(ArrowClueCells, AWordThatTakesNoClueLeavesItsBlockToALaterWord) {
 }
 
 TEST(ArrowClueCells, BlanksMakeWordsOnlyWhenAPatternIsAsked) {
-  const config::LetterTable letters = Letters();
+  const config::LetterTable letters = config::CapitalLetterTable();
   const Grid g = GridOf({"+++", "+  ", "+  "});
   EXPECT_TRUE(AssignArrowClueCells(g, letters, 3, 3).words.empty());
   const ArrowClueCells pattern =

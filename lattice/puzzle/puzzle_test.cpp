@@ -5,13 +5,6 @@
 namespace puzzle {
 namespace {
 
-config::LetterTable UpperCaseLetters() {
-  config::LetterTable t;
-  t.allowed = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-  t.Derive();
-  return t;
-}
-
 class GridModel : public ::testing::Test {
  protected:
   // Writes the rows of `lines` from cell (x, y) on into the working grid.
@@ -25,7 +18,7 @@ class GridModel : public ::testing::Test {
   void AddEntry(Direction d, std::string word, std::string definition) {
     s.Entries(d).push_back({std::move(word), std::move(definition)});
   }
-  config::LetterTable letters = UpperCaseLetters();
+  config::LetterTable letters = config::CapitalLetterTable();
   Puzzle s{letters};
 };
 
