@@ -22,7 +22,8 @@ fi
 # The programs and command-line tools, the message files, the shipped
 # settings files and word sets; the build shows its progress.
 cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" --target \
-  lattice lexedit lexsort lattice-fill lattice-convert messages shipped_data shipped_wordsets >&2
+  lattice lexedit lexsort lattice-fill lattice-convert lattice-make messages shipped_data \
+  shipped_wordsets >&2
 
 base="${XDG_DATA_HOME:-$HOME/.local/share}/lattice"
 work="$base"
