@@ -37,7 +37,7 @@ void Load(platform::MemoryFileSystem& fs, const std::string& grid, const std::st
     s.down = std::move(d.down);
   }
   s.MarkExtentStale();
-  editor::UpdateExtent(s);
+  puzzle::UpdateExtent(s);
   puzzle::OrderEntries(s);
 }
 
