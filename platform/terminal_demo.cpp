@@ -3,6 +3,7 @@
 // "--crash=KIND" ends it at once with a fatal signal instead, to see the
 // terminal given back: overflow (of the stack), segv, abort, fpe, bus, ill.
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -50,7 +51,10 @@ int Overflow(int depth) {
 
 void Crash(const char* kind) {
   if (std::strcmp(kind, "overflow") == 0) std::printf("%d", Overflow(0));
-  if (std::strcmp(kind, "segv") == 0) *static_cast<volatile int*>(nullptr) = 1;
+  // An address the process has not mapped (not null, which the undefined
+  // behaviour sanitizer would catch before the processor does).
+  volatile std::uintptr_t unmapped = 16;
+  if (std::strcmp(kind, "segv") == 0) *reinterpret_cast<volatile int*>(unmapped) = 1;
   if (std::strcmp(kind, "abort") == 0) std::abort();
   if (std::strcmp(kind, "fpe") == 0) std::raise(SIGFPE);
   if (std::strcmp(kind, "bus") == 0) std::raise(SIGBUS);

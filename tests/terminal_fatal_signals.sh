@@ -9,10 +9,14 @@ command -v tmux >/dev/null || { echo "tmux missing"; exit 1; }
 socket="$work/tmux.sock"
 trap 'tmux_ kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
 
+# In a sanitizer build the sanitizer's own handlers would take these
+# signals first; the program's handlers are what is tested here.
+no_sanitizer_handlers=handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0:handle_abort=0
+
 for kind in overflow segv abort fpe bus ill; do
   rm -f "$work/before" "$work/after"
   tmux_ -f /dev/null new-session -d -x 80 -y 25 -s e2e \
-    "stty -g > '$work/before'; TERM=xterm-256color LANG=C.UTF-8 '$bin/platform_terminal_demo' --crash=$kind; \
+    "stty -g > '$work/before'; ASAN_OPTIONS=$no_sanitizer_handlers TERM=xterm-256color LANG=C.UTF-8 '$bin/platform_terminal_demo' --crash=$kind; \
      echo \"status=\$?\"; stty -g > '$work/after'; sleep 30"
   tmux_ set-option -t e2e status off >/dev/null
   if wait_for "status="; then
