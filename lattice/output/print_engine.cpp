@@ -96,8 +96,11 @@ void PrintEngine::FlushBand() {
         SendPitch(basePitch_);
         pitch = basePitch_;
       }
-      out.OutText(std::string(static_cast<std::size_t>(item.x - column), ' '));
-      column = item.x;
+      // A space is one character at the base pitch: CharacterUnits() wide.
+      const int unit = std::max(CharacterUnits(), 1);
+      const int spaces = (item.x - column + unit - 1) / unit;
+      out.OutText(std::string(static_cast<std::size_t>(spaces), ' '));
+      column += spaces * unit;
     }
     if (item.pitch != pitch) {
       SendPitch(item.pitch);

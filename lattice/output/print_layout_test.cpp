@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "lattice/output/arrow_layout.h"
@@ -63,6 +64,26 @@ TEST(PrintLayout, ByteStreamsMatchTheGoldenFiles) {
   for (const GoldenCase& c : cases) {
     PrintBench b;
     ExpectGolden(c.file, b.Print(c.options));
+  }
+}
+
+// A printer whose character is 2 horizontal units wide (the widths of the
+// constants doubled with it) prints every character where the 1-unit one
+// does: the filler spaces count 2 units each.
+TEST(PrintLayout, TwoUnitCharactersPrintInTheSameColumns) {
+  std::string twoUnits = std::regex_replace(
+      testing_support::kTestPrinter, std::regex("CONSTANTS: 36 40 3 1 8 1 4 4 1 3 5 60"),
+      "CONSTANTS: 36 40 3 1 8 2 8 8 2 6 10 60");
+  // The width of each one-piece figure (after its count and pitch) doubled.
+  twoUnits = std::regex_replace(twoUnits, std::regex(": 1 12 5 "), ": 1 12 10 ");
+  twoUnits = std::regex_replace(twoUnits, std::regex(": 1 10 1 "), ": 1 10 2 ");
+  PrintOptions arrow;
+  arrow.layout = Layout::kArrow;
+  for (const PrintOptions& o : {Numbered(true, false), Coordinate(), arrow}) {
+    PrintBench one, two;
+    two.printer = testing_support::ParsedPrinter(twoUnits);
+    ASSERT_EQ(two.printer.Constant(config::kCharacterUnits), 2);
+    EXPECT_EQ(two.Print(o), one.Print(o));
   }
 }
 
