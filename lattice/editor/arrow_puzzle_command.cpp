@@ -56,6 +56,7 @@ void MakeArrowPuzzleInGrid(Editor& e) {
   make::MakeResult result;
   {
     PanelProgress progress(e);
+    const StopKeysHint hint(e);
     progress.Reading();
     // A scan stopped by the abort key goes on from the start unless the
     // stop is confirmed.

@@ -160,7 +160,7 @@ TEST(ArrowPuzzleCommand, ALockedPuzzleRefusesIt) {
 // The key help and the help pages of F1 name F3, in German and English.
 TEST(ArrowPuzzleCommand, TheKeyHelpAndF1NameIt) {
   const std::pair<const char*, std::vector<const char*>> languages[] = {
-      {"LATTICE.HLP", {"F3 Pfeilr\x84tsel", "F3 macht im Gitter"}},
+      {"LATTICE.HLP", {"F3 Pfeilr\x84tsel", "F3 macht ein Pfeilr\x84tsel"}},
       {"en/LATTICE.HLP", {"F3 Arrow puzzle", "F3 makes an arrow puzzle"}},
   };
   for (const auto& [file, texts] : languages) {

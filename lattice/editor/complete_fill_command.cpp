@@ -1,20 +1,36 @@
 #include "lattice/editor/complete_fill_command.h"
 
+#include <string>
+#include <vector>
+
 #include "common/console/keys.h"
 #include "common/console/prompts.h"
 #include "lattice/editor/editor_screen.h"
 #include "lattice/editor/fill_display.h"
+#include "lattice/fill/given_words.h"
 
 namespace editor {
 namespace {
 
 constexpr int kKeepLastAttempt = 194;
+constexpr int kGivenNotInList = 236;
+constexpr int kGivenTwice = 237;
+// Room for the words in the message text buffer behind the message.
+constexpr std::size_t kWordsRoom = 200;
 constexpr int kFirstStatusLine = 20;
 constexpr int kLastStatusLine = 22;
 
 void Notice(Editor& e, int message) {
   ShowBoxMessage(e, message);
   console::BeepAndReadKey(e.console());
+}
+
+// Message n naming the words, cut with "..." when they do not fit.
+void NoticeWords(Editor& e, int message, const std::vector<std::string>& words) {
+  std::string text = fill::JoinWords(words);
+  if (text.size() > kWordsRoom) text = text.substr(0, kWordsRoom - 3) + "...";
+  e.console().messageText = text;
+  Notice(e, message);
 }
 
 }  // namespace
@@ -30,6 +46,7 @@ void RunCompleteFillCommand(Editor& e, const fill::CompleteFillOptions& options)
   fill::CompleteFillResult result;
   {
     EditorFillDisplay display(e);
+    const StopKeysHint hint(e);
     fill::FillContext f(e.puzzle.working, e.app.letters, list, e.app.random, display);
     f.TakeSizeFromList();
     result = fill::RunCompleteFill(f, e.console().clock, options);
@@ -38,10 +55,13 @@ void RunCompleteFillCommand(Editor& e, const fill::CompleteFillOptions& options)
   switch (result.outcome) {
     case fill::CompleteOutcome::kFilled:
       if (result.slots == 0) Notice(e, fill::msg::kNoFillExists);
+      else if (!result.givenNotInList.empty())
+        NoticeWords(e, kGivenNotInList, result.givenNotInList);
       if (!(e.puzzle.working == starting)) e.puzzle.modified = true;
       break;
     case fill::CompleteOutcome::kNoFill:
-      Notice(e, fill::msg::kNoFillExists);
+      if (!result.givenTwice.empty()) NoticeWords(e, kGivenTwice, result.givenTwice);
+      else Notice(e, fill::msg::kNoFillExists);
       break;
     case fill::CompleteOutcome::kStopped:
       ShowBoxMessage(e, kKeepLastAttempt);

@@ -60,6 +60,31 @@ TEST(CompleteFillCommand, AStoppedFillOffersTheGridItReachedOrTheOneBefore) {
   }
 }
 
+// Given words stay though the list lacks them, and the box names them;
+// with the einmal flag a word given twice leaves no fill and is named.
+TEST(CompleteFillCommand, NamesGivenWordsOutsideTheListAndWordsGivenTwice) {
+  RingBench b({"WOOD", "ZOOM", "DRUM"});
+  b.Type(1, 1, {"WXYZ"});
+  b.keys.PushText(" ");
+  RunCompleteFillCommand(b.editor);
+  EXPECT_EQ(b.Row(4, 4), "DRUM");
+  EXPECT_EQ(b.Row(1, 4), "WXYZ");
+  b.console.messageText = "WXYZ";
+  ASSERT_EQ(b.shown.size(), 1u);
+  EXPECT_EQ(b.shown[0], b.Message(236));
+
+  RingBench twice({"ABBA", "AXYA"});
+  twice.state.wordList.einmal = true;
+  twice.Type(1, 1, {"ABBA"});
+  twice.Type(1, 4, {"ABBA"});
+  twice.keys.PushText(" ");
+  RunCompleteFillCommand(twice.editor);
+  EXPECT_EQ(twice.Row(2, 4), " ++ ") << "no fill";
+  twice.console.messageText = "ABBA";
+  ASSERT_EQ(twice.shown.size(), 1u);
+  EXPECT_EQ(twice.shown[0], twice.Message(237));
+}
+
 TEST(CompleteFillCommand, F2InTheEditorFillsAndALockedPuzzleRefusesIt) {
   for (const bool locked : {false, true}) {
     RingBench b({"ABCD", "AXYD", "DEFG", "DKLG"});

@@ -30,6 +30,9 @@ constexpr int kTakeBest = 205;
 }  // namespace ask
 
 constexpr int kStartCellLength = 20;
+// Automatic mode runs until this time is up, so that it ends in under a
+// minute; a second Ctrl-Q goes on from the grid kept.
+constexpr std::uint64_t kAutomaticRunMilliseconds = 50'000;
 constexpr int kMinLengthLength = 10;
 constexpr int kAttemptsLength = 20;
 
@@ -178,7 +181,11 @@ void RunAutomaticFill(Editor& e, bool withBlocks) {
   const bool settingsMode = !Ask(e, ask::kNewSettings);
   if (!settingsMode) e.app.fillSettings.automatic = Ask(e, ask::kAutomatic);
   const fill::FillPlan plan = AskSettings(e, f, settingsMode);
-  run.Run(plan);
+  if (plan.automatic) display.StopAfter(kAutomaticRunMilliseconds);
+  {
+    const StopKeysHint hint(e);
+    run.Run(plan);
+  }
   display.Flush();
 
   for (int line = fill::status::kInitialScore; line <= fill::status::kScore; ++line)

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "lattice/editor/editor_test_support.h"
 
 namespace editor {
@@ -63,6 +66,31 @@ TEST(RunAutomaticFill, AnInvalidStartCellIsAskedAgain) {
   EXPECT_EQ(b.state.fillSettings.startRow, 2);
   EXPECT_EQ(b.state.fillSettings.startColumn, 2);
   EXPECT_GE(b.Bells() - bells, 2);
+}
+
+TEST(RunAutomaticFill, TheStopKeysShowWhileItRuns) {
+  FillCommandBench b({"ABCD"});
+  std::vector<std::string> panel;
+  b.keys.SetBeforeRead([&] { panel.push_back(b.Panel(24)); });
+  // Start cell 2,2, where no word fits: message 160 comes during the run.
+  b.keys.PushText("JN2,2\r\r\r\rNN\r");
+  b.keys.PushText("  J");
+  RunAutomaticFill(b.editor, true);
+  ASSERT_EQ(panel.size(), 15u);
+  EXPECT_EQ(panel[11], "") << "not while asking";
+  EXPECT_EQ(panel[12], b.Message(238)) << "at message 160";
+  EXPECT_EQ(b.Panel(24), "");
+}
+
+TEST(RunAutomaticFill, AutomaticModeEndsAndOffersTheBestGrid) {
+  FillCommandBench b({"ABCD", "AXYD"});
+  // New settings, automatic, no pattern, no completion; take the best grid.
+  b.keys.PushText("JJNN");
+  b.keys.PushText("J");
+  RunAutomaticFill(b.editor, true);
+  EXPECT_TRUE(b.keys.Exhausted());
+  EXPECT_EQ(b.Row(1).substr(0, 1), "A");
+  EXPECT_TRUE(b.puzzle.modified);
 }
 
 TEST(RunAutomaticFill, AnEmptyWordListIsRefused) {

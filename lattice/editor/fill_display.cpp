@@ -14,6 +14,18 @@ constexpr std::size_t kStatusWidth = 17;
 // a person can follow, so that drawing never limits the search.
 constexpr std::uint64_t kRefreshMilliseconds = 50;
 constexpr int kAbortQuestion = 195;
+constexpr int kStopKeys = 238;
+// The second line of the down clue: no run writes its status there.
+constexpr int kStopKeysLine = 24;
+
+// The first line of message n, leaving the message text buffer as it was.
+std::string PanelMessage(Editor& e, int n) {
+  console::Console& c = e.console();
+  const std::string saved = c.messageText;
+  std::string text = console::FetchMessage(c, n) ? c.messageText : std::string();
+  c.messageText = saved;
+  return text;
+}
 
 }  // namespace
 
@@ -32,6 +44,10 @@ void ClearStatus(Editor& e, int line) {
 
 EditorFillDisplay::EditorFillDisplay(Editor& e)
     : e_(e), shown_(e.puzzle.working), last_(e.console().clock.NowMilliseconds()) {}
+
+void EditorFillDisplay::StopAfter(std::uint64_t milliseconds) {
+  deadline_ = e_.console().clock.NowMilliseconds() + milliseconds;
+}
 
 bool EditorFillDisplay::Due() {
   const std::uint64_t now = e_.console().clock.NowMilliseconds();
@@ -64,13 +80,7 @@ void EditorFillDisplay::Status(int line, std::string_view text) {
   screen.Write(padded);
 }
 
-std::string EditorFillDisplay::FetchPanelMessage(int n) {
-  console::Console& c = e_.console();
-  const std::string saved = c.messageText;
-  std::string text = console::FetchMessage(c, n) ? c.messageText : std::string();
-  c.messageText = saved;
-  return text;
-}
+std::string EditorFillDisplay::FetchPanelMessage(int n) { return PanelMessage(e_, n); }
 
 void EditorFillDisplay::Notice(int n) {
   Flush();
@@ -88,11 +98,20 @@ void EditorFillDisplay::GridReplaced() {
 bool EditorFillDisplay::AbortRequested() {
   if (!Due()) return false;
   Flush();
+  if (deadline_ != 0 && last_ >= deadline_) return true;
   console::Console& c = e_.console();
   if (!c.keyboard.KeyPressed()) return false;
   const unsigned char key = console::ReadLetter(c);
   if (c.extended || (key != c.abortLetter && key != console::key::kEsc)) return false;
   return ConfirmAbort(e_);
 }
+
+StopKeysHint::StopKeysHint(Editor& e) : e_(e) {
+  platform::Screen& screen = e.console().screen;
+  screen.GotoXY(kStatusColumn, kStopKeysLine);
+  screen.Write(PanelMessage(e, kStopKeys).substr(0, kStatusWidth));
+}
+
+StopKeysHint::~StopKeysHint() { ClearStatus(e_, kStopKeysLine); }
 
 }  // namespace editor

@@ -26,14 +26,31 @@ class EditorFillDisplay : public fill::FillDisplay {
 
   // Draws the cells that changed since they were last drawn.
   void Flush();
+  // Ends the run, as the abort key does but without a question, once
+  // `milliseconds` have passed from now.
+  void StopAfter(std::uint64_t milliseconds);
 
  private:
   bool Due();
 
   Editor& e_;
   puzzle::Grid shown_;        // the cells as the screen shows them
-  std::uint64_t last_ = 0;    // when the screen was last brought up to date
+  std::uint64_t last_ = 0;      // when the screen was last brought up to date
+  std::uint64_t deadline_ = 0;  // 0: no time limit
   bool dirty_ = false;
+};
+
+// The keys that stop a long run (message 238) on a free line of the side
+// panel for as long as the run lasts.
+class StopKeysHint {
+ public:
+  explicit StopKeysHint(Editor& e);
+  ~StopKeysHint();
+  StopKeysHint(const StopKeysHint&) = delete;
+  StopKeysHint& operator=(const StopKeysHint&) = delete;
+
+ private:
+  Editor& e_;
 };
 
 // Clears a status line of the side panel (column 63 to the end).
