@@ -36,10 +36,10 @@ namespace {
 
 class MemoryInputFile : public InputFile {
  public:
-  MemoryInputFile(std::shared_ptr<std::string> content, FileStamp stamp)
-      : content_(std::move(content)), stamp_(stamp) {}
+  MemoryInputFile(std::shared_ptr<std::string> content, FileStamp stamp, bool fault)
+      : content_(std::move(content)), stamp_(stamp), fault_(fault) {}
   long Read(char* buffer, long size) override {
-    if (!content_ || size < 0) return -1;
+    if (!content_ || size < 0 || fault_) return -1;
     const std::size_t count = std::min(static_cast<std::size_t>(size), content_->size() - pos_);
     std::memcpy(buffer, content_->data() + pos_, count);
     pos_ += count;
@@ -54,6 +54,7 @@ class MemoryInputFile : public InputFile {
  private:
   std::shared_ptr<std::string> content_;
   FileStamp stamp_;
+  bool fault_;
   std::size_t pos_ = 0;
 };
 
@@ -162,7 +163,13 @@ std::unique_ptr<InputFile> MemoryFileSystem::OpenRead(std::string_view name, int
     *error = doserr::kAccessDenied;
     return nullptr;
   }
-  return std::make_unique<MemoryInputFile>(node.content, StampOf(node));
+  return std::make_unique<MemoryInputFile>(node.content, StampOf(node), node.readFault);
+}
+
+void MemoryFileSystem::SetReadFault(std::string_view name) {
+  MemoryProbe probe(*this);
+  const ResolvedPath resolved = ResolveExisting(probe, Normalize(name));
+  if (resolved.error == 0) nodes_.at(resolved.path).readFault = true;
 }
 
 std::unique_ptr<OutputFile> MemoryFileSystem::Create(std::string_view name, int* error) {

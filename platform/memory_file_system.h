@@ -27,6 +27,9 @@ class MemoryFileSystem : public FileSystem {
   // The content of a file found as OpenRead finds it.
   std::optional<std::string> Content(std::string_view name);
 
+  // Every read of an existing file fails from now on, as on a bad sector
+  // (the file still opens).
+  void SetReadFault(std::string_view name);
   // Writes fail with doserr::kDiskFull once the files hold `bytes` in all.
   void SetCapacity(std::size_t bytes) { capacity_ = bytes; }
   // The bytes the files hold in all.
@@ -57,6 +60,7 @@ class MemoryFileSystem : public FileSystem {
     bool directory = false;
     std::shared_ptr<std::string> content;  // shared with open files
     std::uint64_t serial = 0;              // a new one for each created or truncated file
+    bool readFault = false;
   };
 
   // Host path of a name, absolute and without "." and ".." steps.

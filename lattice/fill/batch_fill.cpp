@@ -239,8 +239,8 @@ int RunBatchFill(const std::vector<std::string>& args, platform::FileSystem& fil
   {
     std::unique_ptr<platform::InputFile> file = files.OpenRead(o.grid, &openError);
     if (!file) return BadInput(err, o.grid, "cannot be opened");
-    puzzle::ReadGridFile(*file, grid);
-    file->Close();
+    const bool read = puzzle::ReadGridFile(*file, grid);
+    if (file->Close() != 0 || !read) return BadInput(err, o.grid, "cannot be read");
   }
   if (const std::string outside = CellsOutside(grid, list.rows, list.columns); !outside.empty())
     return BadInput(err, o.grid, outside);

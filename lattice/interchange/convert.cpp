@@ -52,22 +52,6 @@ void FileLine(std::ostream& err, std::string_view name, std::string_view text) {
 
 // An open file that remembers whether a read failed: the file readers take
 // a failed read as the end of the file.
-class ReadCheckedFile : public platform::InputFile {
- public:
-  explicit ReadCheckedFile(std::unique_ptr<platform::InputFile> file) : file_(std::move(file)) {}
-  long Read(char* buffer, long size) override {
-    const long count = file_->Read(buffer, size);
-    failed_ = failed_ || count < 0;
-    return count;
-  }
-  int Close() override { return file_->Close(); }
-  bool Failed() const { return failed_; }
-
- private:
-  std::unique_ptr<platform::InputFile> file_;
-  bool failed_ = false;
-};
-
 // Reads the grid file and, when there is one, its definitions file. A
 // definitions file that is there but cannot be read (not a regular file,
 // no permission, a read error) refuses the conversion.
@@ -77,17 +61,16 @@ std::optional<Failure> ReadGridFiles(platform::FileSystem& files, std::string_vi
   int error = 0;
   std::unique_ptr<platform::InputFile> opened = files.OpenRead(gridName, &error);
   if (!opened) return Failure{gridName, "cannot be opened"};
-  ReadCheckedFile file(std::move(opened));
-  puzzle::ReadGridFile(file, s.working);
-  if (file.Close() != 0 || file.Failed()) return Failure{gridName, "cannot be read"};
+  const bool gridRead = puzzle::ReadGridFile(*opened, s.working);
+  if (opened->Close() != 0 || !gridRead) return Failure{gridName, "cannot be read"};
   const std::string definitionsName = puzzle::SetExtension(name, 'D');
   opened = files.OpenRead(definitionsName, &error);
   if (!opened && error != platform::doserr::kFileNotFound)
     return Failure{definitionsName, "cannot be read"};
   if (opened) {
-    ReadCheckedFile d(std::move(opened));
-    puzzle::DefinitionsFile definitions = puzzle::ReadDefinitionsFile(d);
-    if (d.Close() != 0 || d.Failed()) return Failure{definitionsName, "cannot be read"};
+    puzzle::DefinitionsFile definitions = puzzle::ReadDefinitionsFile(*opened);
+    if (opened->Close() != 0 || definitions.readFailed)
+      return Failure{definitionsName, "cannot be read"};
     if (definitions.refusedLines > 0)
       return Failure{definitionsName, std::to_string(definitions.refusedLines) +
                                           " lines are neither entries nor section lines"};

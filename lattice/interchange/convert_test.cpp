@@ -89,24 +89,6 @@ TEST_F(Convert, RefusalsNameTheFileAndWriteNothing) {
   EXPECT_NE(std::string::npos, out.str().find("usage: lattice-convert [--table FILE.LCT] IN OUT"));
 }
 
-// A file system whose files of one name fail on the first read.
-class UnreadableFile : public platform::MemoryFileSystem {
- public:
-  explicit UnreadableFile(std::string name) : name_(std::move(name)) {}
-  std::unique_ptr<platform::InputFile> OpenRead(std::string_view name, int* error) override {
-    std::unique_ptr<platform::InputFile> file = MemoryFileSystem::OpenRead(name, error);
-    if (!file || name != name_) return file;
-    struct Failing : platform::InputFile {
-      long Read(char*, long) override { return -1; }
-      int Close() override { return 0; }
-    };
-    return std::make_unique<Failing>();
-  }
-
- private:
-  std::string name_;
-};
-
 TEST_F(Convert, DefinitionsThatCannotBeReadAreRefusedAndOnlyMissingOnesMeanNoClues) {
   files.AddFile("P.RTL", kGrid);
   files.AddDirectory("P.RTD");
@@ -115,9 +97,10 @@ TEST_F(Convert, DefinitionsThatCannotBeReadAreRefusedAndOnlyMissingOnesMeanNoClu
   EXPECT_FALSE(files.Exists("X.ipuz"));
 
   for (const char* name : {"Q.RTL", "Q.RTD"}) {  // a read error in either file
-    UnreadableFile failing(name);
+    platform::MemoryFileSystem failing;
     failing.AddFile("Q.RTL", kGrid);
     failing.AddFile("Q.RTD", kDefinitions);
+    failing.SetReadFault(name);
     err.str("");
     EXPECT_EQ(2, RunConvert({"Q.RTL", "X.ipuz"}, failing, out, err));
     EXPECT_EQ(std::string(name) + ": cannot be read\n", err.str());

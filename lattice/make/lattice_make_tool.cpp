@@ -162,20 +162,30 @@ std::string Joined(const std::vector<std::string>& words) {
 }
 
 // Reads a grid file and the definitions file beside it, if any, into the
-// puzzle (a scrambled one unscrambled). False when the grid file does not
-// open.
+// puzzle (a scrambled one unscrambled). False with the file at fault and
+// why when a file does not open or cannot be read to its end.
 bool ReadPuzzleFiles(platform::FileSystem& files, const std::string& gridName, bool definitions,
-                     puzzle::Puzzle& p) {
+                     puzzle::Puzzle& p, std::string& failedFile, std::string& fault) {
   int error = 0;
   std::unique_ptr<platform::InputFile> grid = files.OpenRead(gridName, &error);
-  if (!grid) return false;
-  puzzle::ReadGridFile(*grid, p.working);
-  grid->Close();
+  failedFile = gridName;
+  if (!grid) {
+    fault = "cannot be opened";
+    return false;
+  }
+  const bool gridRead = puzzle::ReadGridFile(*grid, p.working);
+  if (grid->Close() != 0 || !gridRead) {
+    fault = "cannot be read";
+    return false;
+  }
   if (definitions) {
-    if (std::unique_ptr<platform::InputFile> file =
-            files.OpenRead(puzzle::SetExtension(gridName, 'D'), &error)) {
+    failedFile = puzzle::SetExtension(gridName, 'D');
+    if (std::unique_ptr<platform::InputFile> file = files.OpenRead(failedFile, &error)) {
       puzzle::DefinitionsFile d = puzzle::ReadDefinitionsFile(*file);
-      file->Close();
+      if (file->Close() != 0 || d.readFailed) {
+        fault = "cannot be read";
+        return false;
+      }
       if (d.scrambled) puzzle::UnscrambleGrid(p.working, puzzle::LetterScrambler(d.key));
       p.across = std::move(d.across);
       p.down = std::move(d.down);
@@ -190,8 +200,9 @@ int RunCheck(lattice::LatticeState& state, const std::string& name, std::ostream
              std::ostream& err) {
   puzzle::Puzzle p(state.letters);
   const std::string gridName = puzzle::SetExtension(name, 'L');
-  if (!ReadPuzzleFiles(state.files, gridName, true, p))
-    return BadInput(err, gridName, "cannot be opened");
+  std::string failedFile, fault;
+  if (!ReadPuzzleFiles(state.files, gridName, true, p, failedFile, fault))
+    return BadInput(err, failedFile, fault);
   const ArrowPuzzleCheck check = CheckArrowPuzzle(p);
   out << platform::EscapeControls(name) << ": " << check.words << " words";
   if (check.Complete()) {
@@ -286,8 +297,9 @@ int RunLatticeMake(const std::vector<std::string>& args, platform::FileSystem& f
     return BadInput(err, {}, "--solution takes a word of the letter table's letters");
 
   puzzle::Puzzle p(state.letters);
-  if (!a.grid.empty() && !ReadPuzzleFiles(files, a.grid, false, p))
-    return BadInput(err, a.grid, "cannot be opened");
+  if (std::string failedFile, fault;
+      !a.grid.empty() && !ReadPuzzleFiles(files, a.grid, false, p, failedFile, fault))
+    return BadInput(err, failedFile, fault);
   ArrowWords words(state.letters, ArrowClueCell(state.printer), a.keepVulgar);
   words.Read(state.wordStore);  // no key can stop the scan here
   fill::ArrowFillProgress quiet;

@@ -119,10 +119,17 @@ TEST(LatticeMake, BadInputIsOneLineNamingTheArgumentOrFileAndNothingIsWritten) {
       {MakeArguments({"--grid", "ROW1.RTL"}), "ROW1.RTL: letters in the first row or column"},
       {MakeArguments({"--solution", "AB1"}), "--solution takes a word"},
       {{"--check", "NONE"}, "NONE.RTL: cannot be opened"},
+      {MakeArguments({"--grid", "BAD.RTL"}), "BAD.RTL: cannot be read"},
+      {{"--check", "BAD"}, "BAD.RTL: cannot be read"},
+      {{"--check", "BADDEF"}, "BADDEF.RTD: cannot be read"},
   };
   for (const Case& c : cases) {
     WorkDirectory w;
     w.files.AddFile("ROW1.RTL", "+A\r\n");
+    // Files that open but fail on reading, as on a bad sector.
+    for (const char* name : {"BAD.RTL", "BADDEF.RTL", "BADDEF.RTD"}) w.files.AddFile(name, "+++\r\n");
+    w.files.SetReadFault("BAD.RTL");
+    w.files.SetReadFault("BADDEF.RTD");
     EXPECT_EQ(w.Run(c.args), kMakeBadInput) << c.said;
     const std::string err = w.err.str();
     EXPECT_TRUE(err.starts_with("lattice-make: ")) << err;

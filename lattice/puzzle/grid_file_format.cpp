@@ -121,12 +121,13 @@ std::string DefinitionsFileText(const puzzle::Puzzle& s, std::string_view key) {
   return text;
 }
 
-void ReadGridFile(platform::InputFile& file, puzzle::Grid& grid) {
+bool ReadGridFile(platform::InputFile& file, puzzle::Grid& grid) {
   platform::LineReader lines(file);
   std::string line;
   for (int y = 1; y <= puzzle::kGridRows && lines.ReadLine(line, puzzle::kGridColumns); ++y)
     for (std::size_t i = 0; i < line.size(); ++i)
       grid.Set(static_cast<int>(i) + 1, y, static_cast<unsigned char>(line[i]));
+  return !lines.Failed();
 }
 
 DefinitionLine ParseDefinitionLine(std::string_view line) {
@@ -169,6 +170,7 @@ DefinitionsFile ReadDefinitionsFile(platform::InputFile& file) {
         break;
     }
   }
+  result.readFailed = lines.Failed();
   return result;
 }
 

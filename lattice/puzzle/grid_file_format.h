@@ -58,8 +58,9 @@ std::string GridFileText(const puzzle::Puzzle& s, const LetterScrambler* scrambl
 std::string DefinitionsFileText(const puzzle::Puzzle& s, std::string_view key);
 
 // Reads a grid file into rows 1..50 of `grid` (which the caller cleared):
-// lines after the 50th and characters after the 60th are ignored.
-void ReadGridFile(platform::InputFile& file, puzzle::Grid& grid);
+// lines after the 50th and characters after the 60th are ignored. False on
+// a read error: the grid then holds only part of the file.
+bool ReadGridFile(platform::InputFile& file, puzzle::Grid& grid);
 
 // One line of a definitions file.
 struct DefinitionLine {
@@ -80,6 +81,7 @@ struct DefinitionsFile {
   puzzle::EntryList across;  // words unscrambled, in file order
   puzzle::EntryList down;
   int refusedLines = 0;    // neither entries nor section lines
+  bool readFailed = false; // a read error: the lists hold only part of the file
 };
 // Reads a definitions file. Entries before any section line are across
 // entries; at most kEntriesReadPerDirection are kept in each list.
