@@ -154,17 +154,11 @@ void LoadExchangeFile(editor::Editor& e, platform::InputFile& file, const std::s
   ShowLoadedPuzzle(e);
 }
 
-// Reads the definitions file beside the grid just loaded; false when there
-// is none. A scramble key unscrambles the grid and locks the puzzle.
-bool LoadDefinitions(editor::Editor& e) {
+// Takes the definitions file read beside the grid just loaded. A scramble
+// key unscrambles the grid and locks the puzzle.
+void TakeDefinitions(editor::Editor& e, puzzle::DefinitionsFile d) {
   editor::EditorState& s = e.puzzle;
   console::Console& c = e.console();
-  int error = 0;
-  std::unique_ptr<platform::InputFile> file =
-      e.app.files.OpenRead(puzzle::SetExtension(s.fileName, 'D'), &error);
-  if (!file) return false;
-  puzzle::DefinitionsFile d = puzzle::ReadDefinitionsFile(*file);
-  file->Close();
   if (d.scrambled) {
     editor::ShowBoxMessage(e, kUnscrambling);
     puzzle::UnscrambleGrid(s.working, puzzle::LetterScrambler(d.key));
@@ -175,6 +169,29 @@ bool LoadDefinitions(editor::Editor& e) {
   s.down = std::move(d.down);
   editor::OrderEntriesAndReport(e);
   OfferLock(e, anyEntry, d.scrambled, d.key);
+}
+
+// Reads the grid file and the definitions file beside it (none when it is
+// not there). False, after saying which file, when one of them opens but
+// cannot be read to its end: a puzzle loaded in part would be saved over
+// the whole one.
+bool ReadPuzzleFiles(editor::Editor& e, const std::string& name, puzzle::Grid& grid,
+                     std::optional<puzzle::DefinitionsFile>& definitions) {
+  const auto unreadable = [&](const std::string& file) {
+    e.console().messageText = std::to_string(platform::doserr::kReadFault);
+    ShowAfterName(e, file, kCannotOpen);
+    return false;
+  };
+  int error = 0;
+  if (std::unique_ptr<platform::InputFile> file = e.app.files.OpenRead(name, &error)) {
+    const bool read = puzzle::ReadGridFile(*file, grid);
+    if (file->Close() != 0 || !read) return unreadable(name);
+  }
+  const std::string definitionsName = puzzle::SetExtension(name, 'D');
+  if (std::unique_ptr<platform::InputFile> file = e.app.files.OpenRead(definitionsName, &error)) {
+    definitions = puzzle::ReadDefinitionsFile(*file);
+    if (file->Close() != 0 || definitions->readFailed) return unreadable(definitionsName);
+  }
   return true;
 }
 
@@ -227,15 +244,20 @@ void LoadPuzzle(editor::Editor& e) {
   }
   file->Close();
   FinishInterruptedSave(e, name);
-  int error = 0;
-  file = e.app.files.OpenRead(name, &error);
+  puzzle::Grid grid;
+  std::optional<puzzle::DefinitionsFile> definitions;
+  if (!ReadPuzzleFiles(e, name, grid, definitions)) {
+    editor::CloseMessageBox(e);
+    editor::RedrawGrid(e);
+    return;
+  }
   editor::ClearPuzzle(e);
+  s.working = grid;
   s.fileName = name;
   editor::ShowFileName(e);
-  if (file) puzzle::ReadGridFile(*file, s.working);
-  if (file) file->Close();
 
-  if (LoadDefinitions(e)) {
+  if (definitions) {
+    TakeDefinitions(e, std::move(*definitions));
     ShowLoadedPuzzle(e);
   } else {
     console::Console& c = e.console();

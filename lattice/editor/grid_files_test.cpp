@@ -488,6 +488,28 @@ TEST_F(GridFileCommands, RefusedExchangeFileLeavesThePuzzle) {
   EXPECT_TRUE(b.keys.Exhausted());
 }
 
+// A grid or definitions file that opens but fails on reading is named and
+// loads nothing: a puzzle loaded in part would be saved over the whole one.
+TEST_F(GridFileCommands, FileThatFailsOnReadingLeavesThePuzzle) {
+  for (const char* failing : {"TEIL.RTL", "TEIL.RTD"}) {
+    MakePuzzle();
+    puzzle.modified = false;
+    puzzle.fileName = "ALT.RTL";
+    b.files.AddFile("TEIL.RTL", "XYZ\r\n");
+    b.files.AddFile("TEIL.RTD", "-\r\nXYZ=Buchstaben\r\n");
+    b.files.SetReadFault(failing);
+    std::vector<std::string> boxes;
+    b.keys.SetBeforeRead([&] { boxes.push_back(Box()); });
+    Keys(std::string(20, '\b') + "teil\r ");
+    LoadPuzzle(b.editor);
+    EXPECT_TRUE(b.keys.Exhausted());
+    EXPECT_EQ(boxes.back(), std::string(failing) + " kann nicht ge\x94" "ffnet werden (Fehler 30).\n");
+    EXPECT_EQ(puzzle.fileName, "ALT.RTL") << failing;
+    EXPECT_EQ(puzzle.working.At(1, 1), 'K') << failing;
+    EXPECT_EQ(puzzle.across.size(), 2u) << failing;
+  }
+}
+
 TEST_F(GridFileCommands, EmptyGridIsNotSavedAsExchangeFile) {
   Keys("leer.ipuz\r");
   LetWaitRunOut();
