@@ -39,13 +39,15 @@ void PutShort(std::string& bytes, std::size_t at, std::uint16_t value) {
 }
 
 // The strings as the checksums take them: title, author, copyright and
-// notes with their NUL when not empty, the clues without it.
+// notes with their NUL when not empty, the clues without it. Files before
+// version 1.3 leave the notes out of the checksums.
 struct PuzStrings {
   std::string title;
   std::string author;
   std::string copyright;
   std::vector<std::string> clues;
   std::string notes;
+  bool notesCounted = true;
 };
 
 std::uint16_t StringsChecksum(const PuzStrings& t, std::uint16_t sum) {
@@ -56,7 +58,7 @@ std::uint16_t StringsChecksum(const PuzStrings& t, std::uint16_t sum) {
   withNul(t.author);
   withNul(t.copyright);
   for (const std::string& clue : t.clues) sum = PuzChecksum(clue, sum);
-  withNul(t.notes);
+  if (t.notesCounted) withNul(t.notes);
   return sum;
 }
 
@@ -109,17 +111,20 @@ struct Board {
   }
 };
 
+// The version field "M.m" as 100 * M + m; 0 when it is not a version.
+int PuzVersion(std::string_view bytes) {
+  int major = 0, minor = 0;
+  std::size_t i = kVersionAt;
+  const std::size_t end = kVersionAt + kVersion.size();
+  for (; i < end && bytes[i] >= '0' && bytes[i] <= '9'; ++i) major = major * 10 + (bytes[i] - '0');
+  if (i == kVersionAt || i == end || bytes[i] != '.') return 0;
+  for (++i; i < end && bytes[i] >= '0' && bytes[i] <= '9'; ++i) minor = minor * 10 + (bytes[i] - '0');
+  return 100 * major + minor;
+}
+
 // Files of version 2.0 and later hold their strings in UTF-8, earlier ones
 // in ISO-8859-1 (read as Windows-1252); the cells are single bytes in both.
-bool StringsAreUtf8(std::string_view bytes) {
-  int major = 0;
-  for (std::size_t i = kVersionAt; i < kVersionAt + kVersion.size(); ++i) {
-    const char ch = bytes[i];
-    if (ch < '0' || ch > '9') break;
-    major = major * 10 + (ch - '0');
-  }
-  return major >= 2;
-}
+bool StringsAreUtf8(std::string_view bytes) { return PuzVersion(bytes) >= 200; }
 
 // Reads a NUL-terminated string from `at` on.
 bool ReadString(std::string_view bytes, std::size_t& at, std::string& text) {
@@ -291,6 +296,7 @@ bool ReadPuz(std::string_view bytes, const config::LetterTable& letters, Importe
   }
 
   PuzStrings strings;
+  strings.notesCounted = PuzVersion(bytes) >= 103;
   std::size_t at = kHeaderSize + 2 * cells;
   bool complete = ReadString(bytes, at, strings.title) && ReadString(bytes, at, strings.author) &&
                   ReadString(bytes, at, strings.copyright);

@@ -16,24 +16,29 @@ std::string Bytes(std::initializer_list<int> values) {
 }
 
 // A .puz file of the given version, board and strings (title, author,
-// copyright, the clues, notes), with the checksums of the format.
+// copyright, the clues, notes), with the checksums of the format: from
+// version 1.3 on they count the notes.
 std::string PuzFile(std::string_view version, int width, int height, std::string_view solution,
                     const std::vector<std::string>& strings) {
   const int clues = static_cast<int>(strings.size()) - 4;
   const std::string cib = Bytes({width, height, clues & 0xFF, clues >> 8, 1, 0, 0, 0});
   std::string fill(solution);
   for (char& ch : fill) ch = ch == '.' ? '.' : '-';
+  const bool notesCounted = version >= std::string_view("1.3");
+  const auto counted = [&](std::size_t i) {
+    return !strings[i].empty() && (i + 1 < strings.size() || notesCounted);
+  };
   std::uint16_t text = 0;
   for (std::size_t i = 0; i < strings.size(); ++i) {
     const bool clue = i >= 3 && i + 1 < strings.size();
-    if (!strings[i].empty())
+    if (counted(i))
       text = PuzChecksum(clue ? strings[i] : strings[i] + std::string(1, '\0'), text);
   }
   const std::uint16_t cibSum = PuzChecksum(cib, 0);
   std::uint16_t file = PuzChecksum(fill, PuzChecksum(solution, cibSum));
   for (std::size_t i = 0; i < strings.size(); ++i) {
     const bool clue = i >= 3 && i + 1 < strings.size();
-    if (!strings[i].empty())
+    if (counted(i))
       file = PuzChecksum(clue ? strings[i] : strings[i] + std::string(1, '\0'), file);
   }
   const std::uint16_t parts[4] = {cibSum, PuzChecksum(solution, 0), PuzChecksum(fill, 0), text};
@@ -173,6 +178,19 @@ TEST_F(PuzFormat, StringsOfVersion2AreUtf8) {
   ASSERT_EQ(1u, p.across.size());
   EXPECT_EQ("Gr??", p.across[0].definition);
   EXPECT_EQ(2, notes.replacedCharacters);
+}
+
+// Before version 1.3 the checksums leave the notes out, from 1.3 on they
+// count them: files of both kinds with notes are read.
+TEST_F(PuzFormat, NotesCountInTheChecksumsFromVersion13On) {
+  for (const std::string_view version :
+       {std::string_view("1.2\0", 4), std::string_view("1.3\0", 4), std::string_view("2.0\0", 4)}) {
+    ImportedPuzzle p;
+    std::string fault;
+    EXPECT_TRUE(ReadPuz(PuzFile(version, 2, 1, "AB", {"T", "", "", "Clue", "A note"}), letters, p,
+                        notes, fault))
+        << version << ": " << fault;
+  }
 }
 
 TEST_F(PuzFormat, LockedPuzzleKeepsTheSolutionAndTheSolversLetters) {
