@@ -2,7 +2,10 @@
 // Keys as the PC keyboard delivers them: an ordinary key is its code page
 // 437 code; an extended key (cursor and function keys) is a scan code with
 // the extended flag set.
+#include <csignal>
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 namespace platform {
 
@@ -45,6 +48,32 @@ class Keyboard {
   virtual bool MousePresent() { return false; }
   virtual MouseState ReadMouse() { return {}; }
   virtual void PlaceMouse(int /*pixelX*/, int /*pixelY*/) {}
+
+  // Work to keep when the session ends without the program leaving it.
+  // While a hook is set, the keyboard ends such a session itself: it gives
+  // the terminal back, runs the hook once and ends the process. The
+  // terminal's console does so on SIGHUP, SIGTERM and the end of its input,
+  // at the next read or key test (a read waiting for a key returns at
+  // once); a keyboard on piped input at the first read past its end. The
+  // hook must neither draw nor ask; an empty hook takes the setting back.
+  void SetSessionEndHook(std::function<void()> hook) {
+    sessionEndHook_ = std::move(hook);
+    sessionEndHookSet_ = sessionEndHook_ ? 1 : 0;
+  }
+
+ protected:
+  // Readable in a signal handler.
+  bool SessionEndHookSet() const { return sessionEndHookSet_ != 0; }
+  // Runs the hook, if any, and takes it back: it runs at most once.
+  void RunSessionEndHook() {
+    std::function<void()> hook = std::exchange(sessionEndHook_, nullptr);
+    sessionEndHookSet_ = 0;
+    if (hook) hook();
+  }
+
+ private:
+  std::function<void()> sessionEndHook_;
+  volatile std::sig_atomic_t sessionEndHookSet_ = 0;
 };
 
 }  // namespace platform

@@ -41,7 +41,17 @@ void ScriptKeyboard::PushMouseClick(int buttons, int column, int row) {
   script_.push_back(Item{Kind::kMouseButtons, {}, buttons, 0, column, row});
 }
 
+void ScriptKeyboard::PushSessionEnd() { script_.push_back(Item{Kind::kSessionEnd}); }
+
+void ScriptKeyboard::TakeSessionEnds() {
+  while (!script_.empty() && script_.front().kind == Kind::kSessionEnd) {
+    script_.pop_front();
+    RunSessionEndHook();
+  }
+}
+
 bool ScriptKeyboard::KeyPressed() {
+  TakeSessionEnds();
   if (script_.empty()) return false;
   Item& front = script_.front();
   if (front.kind == Kind::kIdle) {
@@ -58,7 +68,10 @@ Key ScriptKeyboard::ReadKey() {
     const Item item = script_.front();
     script_.pop_front();
     if (item.kind == Kind::kKey) return item.key;
-    ApplyMouse(item);
+    if (item.kind == Kind::kSessionEnd)
+      RunSessionEndHook();
+    else
+      ApplyMouse(item);
   }
   CountReadPastEnd("ReadKey");
   return Key{kEsc, false};
@@ -110,6 +123,7 @@ void ScriptKeyboard::ApplyMouse(const Item& item) {
       break;
     case Kind::kKey:
     case Kind::kIdle:
+    case Kind::kSessionEnd:
       break;
   }
 }

@@ -35,6 +35,10 @@ class ScriptKeyboard : public Keyboard {
   void PushMouseButtons(int buttons);
   // Buttons pressed with the pointer on text cell (column, row).
   void PushMouseClick(int buttons, int column, int row);
+  // The session ends here (a hangup, say): the read or key test that meets
+  // it runs the session-end hook. A real keyboard would then end the
+  // process; the script goes on, so that the test can leave the program.
+  void PushSessionEnd();
 
   void SetMousePresent(bool present) { mousePresent_ = present; }
   // Called whenever a key is about to be read, so that a test can look at
@@ -55,7 +59,7 @@ class ScriptKeyboard : public Keyboard {
   void PlaceMouse(int pixelX, int pixelY) override;
 
  private:
-  enum class Kind { kKey, kIdle, kMouseState, kMouseMove, kMouseButtons };
+  enum class Kind { kKey, kIdle, kMouseState, kMouseMove, kMouseButtons, kSessionEnd };
   struct Item {
     Kind kind;
     Key key{};
@@ -66,6 +70,8 @@ class ScriptKeyboard : public Keyboard {
   };
 
   void ApplyMouse(const Item& item);
+  // Runs the hooks of session ends at the front of the script.
+  void TakeSessionEnds();
   void CountReadPastEnd(const char* what);
 
   std::deque<Item> script_;

@@ -33,6 +33,33 @@ TEST(ScriptKeyboard, IdlePollsHideTheNextKeyFromKeyPressedOnly) {
   EXPECT_EQ(keyboard.ReadKey().code, 'y');  // a blocking read waits the idle time out
 }
 
+TEST(ScriptKeyboard, SessionEndRunsTheHookOnceWhereTheScriptHasIt) {
+  ScriptKeyboard keyboard;
+  int ends = 0;
+  keyboard.PushSessionEnd();  // no hook yet: nothing to run
+  keyboard.PushText("a");
+  keyboard.PushSessionEnd();
+  keyboard.PushText("b");
+  keyboard.PushSessionEnd();
+  keyboard.PushText("c");
+  EXPECT_TRUE(keyboard.KeyPressed());
+  keyboard.SetSessionEndHook([&ends] { ++ends; });
+  EXPECT_EQ(keyboard.ReadKey().code, 'a');
+  EXPECT_EQ(ends, 0);
+  EXPECT_TRUE(keyboard.KeyPressed());  // a key test meets the end as well
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(keyboard.ReadKey().code, 'b');
+  keyboard.SetSessionEndHook([&ends] { ends += 10; });
+  EXPECT_EQ(keyboard.ReadKey().code, 'c');
+  EXPECT_EQ(ends, 11);
+  // The hook runs once: it is taken back when it runs.
+  keyboard.PushSessionEnd();
+  keyboard.PushText("d");
+  EXPECT_EQ(keyboard.ReadKey().code, 'd');
+  EXPECT_EQ(ends, 11);
+  EXPECT_TRUE(keyboard.Exhausted());
+}
+
 TEST(ScriptKeyboard, AnswersEscapeAfterTheScriptThenAborts) {
   ScriptKeyboard keyboard;
   keyboard.SetReadsPastEnd(3);

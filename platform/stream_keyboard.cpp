@@ -39,7 +39,10 @@ bool StreamKeyboard::KeyPressed() {
 Key StreamKeyboard::ReadKey() {
   while (keys_.empty()) {
     if (ended_) {
-      if (++readsPastEnd_ > kReadsPastEnd) {
+      // With a session-end hook set nothing waits for Esc to find its way
+      // out: the hook keeps what the program holds.
+      if (SessionEndHookSet() || ++readsPastEnd_ > kReadsPastEnd) {
+        RunSessionEndHook();
         std::fputs("input ended\n", stderr);
         std::exit(1);
       }

@@ -12,7 +12,9 @@ namespace platform {
 class StreamKeyboard : public Keyboard {
  public:
   // Reads past the end of the input that are answered with Esc before the
-  // process is ended (a script that does not leave the program).
+  // process is ended with exit status 1 (a script that does not leave the
+  // program). While a session-end hook is set, the first read past the end
+  // runs it and ends the process so.
   static constexpr int kReadsPastEnd = 100;
 
   explicit StreamKeyboard(int fd) : fd_(fd) {}

@@ -57,9 +57,11 @@ constexpr char kMouseOff[] = "\x1b[?1006l\x1b[?1003l\x1b[?1000l";
 constexpr int kReadsAfterInputClosed = 100;
 
 void OnEndSignal(int signal) {
+  if (activeConsole != nullptr && activeConsole->DeferEnd(signal)) return;
   if (activeConsole != nullptr) activeConsole->Restore();
-  // The handler was installed to run once; raising again ends the process
-  // the way the signal would have.
+  // Raised again with the default action, the signal ends the process the
+  // way it would have (once this handler returns).
+  ::signal(signal, SIG_DFL);
   ::raise(signal);
 }
 
@@ -109,8 +111,10 @@ void InstallHooks() {
   struct sigaction action;
   std::memset(&action, 0, sizeof action);
   sigemptyset(&action.sa_mask);
+  // Not reset on delivery: a second end signal, after one that was left
+  // to the next read, still restores the terminal.
   action.sa_handler = OnEndSignal;
-  action.sa_flags = SA_RESETHAND;
+  action.sa_flags = SA_RESTART;
   for (std::size_t i = 0; i < kEndSignalCount; ++i)
     ::sigaction(kEndSignals[i], &action, &savedEndActions[i]);
   stack_t stack;
@@ -176,12 +180,14 @@ bool TerminalConsole::Start() {
   if (started_ || activeConsole != nullptr) return false;
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) return false;
   ChooseUtf8Locale();
+  if (::pipe2(wakePipe_, O_CLOEXEC | O_NONBLOCK) != 0) wakePipe_[0] = wakePipe_[1] = -1;
   activeConsole = this;
   fatalRestore.modeSaved = ::tcgetattr(STDIN_FILENO, &fatalRestore.mode) == 0;
   InstallHooks();
   if (newterm(nullptr, stdout, stdin) == nullptr) {
     RemoveHooks();
     activeConsole = nullptr;
+    CloseWakePipe();
     return false;
   }
   started_ = true;
@@ -233,6 +239,46 @@ void TerminalConsole::Stop() {
   if (SCREEN* current = set_term(nullptr)) delscreen(current);
   RemoveHooks();
   activeConsole = nullptr;
+  CloseWakePipe();
+}
+
+void TerminalConsole::CloseWakePipe() {
+  for (int& end : wakePipe_) {
+    if (end >= 0) ::close(end);
+    end = -1;
+  }
+}
+
+bool TerminalConsole::DeferEnd(int signal) {
+  if ((signal != SIGTERM && signal != SIGHUP) || !SessionEndHookSet() || endSignal_ != 0)
+    return false;
+  endSignal_ = signal;
+  if (wakePipe_[1] >= 0) {
+    const int savedErrno = errno;
+    const char wake = 0;
+    if (::write(wakePipe_[1], &wake, 1) < 0) {
+      // Full already: the read wakes up all the same.
+    }
+    errno = savedErrno;
+  }
+  return true;
+}
+
+void TerminalConsole::EndSessionIfDue() {
+  if (endSignal_ != 0 || (inputClosed_ && SessionEndHookSet())) EndSession();
+}
+
+void TerminalConsole::EndSession() {
+  // The terminal first: it may be gone, and nothing is drawn from here on.
+  Restore();
+  RunSessionEndHook();
+  const int signal = endSignal_;
+  Stop();
+  if (signal != 0) {
+    ::signal(signal, SIG_DFL);
+    ::raise(signal);
+  }
+  std::exit(signal != 0 ? 128 + signal : EXIT_FAILURE);
 }
 
 bool TerminalConsole::TooSmall() const { return LINES < kScreenRows || COLS < kScreenColumns; }
@@ -319,9 +365,9 @@ void TerminalConsole::FlushEscapeIfDue() {
 
 void TerminalConsole::Pump(int timeoutMs) {
   if (inputClosed_) return;
-  pollfd input{STDIN_FILENO, POLLIN, 0};
-  const int ready = ::poll(&input, 1, timeoutMs);
-  if (ready > 0) {
+  pollfd inputs[2] = {{STDIN_FILENO, POLLIN, 0}, {wakePipe_[0], POLLIN, 0}};
+  const int ready = ::poll(inputs, wakePipe_[0] >= 0 ? 2 : 1, timeoutMs);
+  if (ready > 0 && inputs[0].revents != 0) {
     char bytes[256];
     const ssize_t count = ::read(STDIN_FILENO, bytes, sizeof bytes);
     if (count > 0) {
@@ -336,13 +382,17 @@ void TerminalConsole::Pump(int timeoutMs) {
 
 bool TerminalConsole::KeyPressed() {
   if (!started_) return false;
+  EndSessionIfDue();
   Present();
   Pump(0);
+  EndSessionIfDue();
   return !keys_.empty();
 }
 
 Key TerminalConsole::ReadKey() {
   constexpr unsigned char kEsc = 27;
+  // Keys that came before the end are not acted on.
+  if (started_) EndSessionIfDue();
   while (started_ && keys_.empty()) {
     Present();
     if (inputClosed_) {
@@ -357,6 +407,7 @@ Key TerminalConsole::ReadKey() {
     // While an ESC may be the start of a sequence, wait in short steps on
     // the clock; otherwise until the terminal sends something.
     Pump(decoder_.Pending() ? 0 : -1);
+    EndSessionIfDue();
     if (decoder_.Pending() && keys_.empty()) clock_.Delay(5);
   }
   if (keys_.empty()) return Key{kEsc, false};

@@ -5,7 +5,10 @@
 // The terminal is in raw mode, so Ctrl-C, Ctrl-S, Ctrl-Q, Ctrl-Z and Ctrl-J
 // arrive as keys 3, 19, 17, 26 and 10. It is restored on Stop(), at exit, on
 // SIGTERM, SIGHUP, SIGINT and SIGQUIT, and on fatal signals (which are then
-// raised again).
+// raised again). While a session-end hook is set (Keyboard), SIGTERM and
+// SIGHUP and the end of the input end the session at the next read instead:
+// the terminal restored, the hook run, then the signal raised again (or,
+// for the input, exit status 1); a second signal ends at once.
 #include <csignal>
 #include <cstdint>
 #include <deque>
@@ -54,6 +57,10 @@ class TerminalConsole : public Keyboard {
   // Called by the signal and exit hooks of the terminal unit.
   void Restore();
   void NoteResize() { resized_ = 1; }
+  // An end signal: true when it is left to the next read (SIGTERM or SIGHUP
+  // while a session-end hook is set, the first time), false when it is to
+  // end the program at once. Safe in a signal handler.
+  bool DeferEnd(int signal);
 
  private:
   bool TooSmall() const;
@@ -64,6 +71,11 @@ class TerminalConsole : public Keyboard {
   void Pump(int timeoutMs);
   void TakeEvents();
   void FlushEscapeIfDue();
+  // A deferred end signal, or the end of the input while a session-end
+  // hook is set, ends the session: terminal, hook, process.
+  void EndSessionIfDue();
+  [[noreturn]] void EndSession();
+  void CloseWakePipe();
 
   Screen& screen_;
   Clock& clock_;
@@ -82,6 +94,10 @@ class TerminalConsole : public Keyboard {
   std::uint64_t pendingSince_ = 0;
   bool pendingNoted_ = false;
   volatile std::sig_atomic_t resized_ = 0;
+  volatile std::sig_atomic_t endSignal_ = 0;  // a deferred end signal
+  // A deferred end signal writes a byte here, so that a read waiting on the
+  // terminal wakes up even when the signal came just before it began.
+  int wakePipe_[2] = {-1, -1};
 };
 
 }  // namespace platform

@@ -51,6 +51,19 @@ run_lattice "/T:VJ"
 expect_eq "message file missing" 64 "$code"
 expect_contains "message file report" "LATTICE.HLP ???" "$out"
 
+# Standard input that ends before lattice does: exit code 1 (after 100
+# reads answered with Esc). In the grid editor the typed, unsaved puzzle is
+# left in the recovery pair, at once.
+fresh_workdir
+run_lattice "/T:Eohr"
+expect_eq "input closed in the editor" 1 "$code"
+expect_contains "input closed report" "input ended" "$out"
+expect_eq "recovery grid" "OHR" "$(tr -d '\r' <"$work/run/RECOVER.RTL" 2>/dev/null)"
+expect_eq "recovery definitions" "- |" "$(tr -d '\r' <"$work/run/RECOVER.RTD" 2>/dev/null | paste -sd' ')"
+run_lattice "/T:E"
+expect_eq "input closed at the offer" 1 "$code"
+expect_eq "recovery pair kept" "RECOVER.RTD RECOVER.RTL" "$(cd "$work/run" && echo RECOVER.*)"
+
 # Lower-case file names on disk are found.
 fresh_workdir
 mv "$work/run/LATTICE.CFG" "$work/run/lattice.cfg"

@@ -16,6 +16,7 @@
 #include "lattice/editor/grid_check_command.h"
 #include "lattice/editor/grid_files.h"
 #include "lattice/editor/print_command.h"
+#include "lattice/editor/recovery.h"
 #include "lattice/editor/undo_history.h"
 #include "lattice/words/pattern_search.h"
 #include "lattice/words/word_list_menu.h"
@@ -211,13 +212,18 @@ bool ShowWordListStatistics(Editor& e) {
   return true;
 }
 
-void Load(Editor& e) {
+// A narrow grid just loaded shows in the wide view.
+void ViewLoadedGrid(Editor& e) {
   EditorState& s = e.puzzle;
-  e.app.wordStore.noMatchCache.Clear();
-  LoadPuzzle(e);
-  s.autoLoad = false;
   UpdateExtent(s);
   if (!s.wideView && s.usedColumns <= kWideColumnLimit) SwitchWideView(e);
+}
+
+void Load(Editor& e) {
+  e.app.wordStore.noMatchCache.Clear();
+  LoadPuzzle(e);
+  e.puzzle.autoLoad = false;
+  ViewLoadedGrid(e);
 }
 
 // Ctrl-R: an empty grid without a file name; the configured edit file is
@@ -327,7 +333,9 @@ void RunEditor(lattice::LatticeState& app) {
   c.screen.ClearScreen();
   ShowSidePanel(e);
   RedrawGrid(e);
-  puzzle.autoLoad = c.typeahead.empty() && !app.settings.editFile.empty();
+  const bool recovered = OfferRecoveryPair(e);
+  if (recovered) ViewLoadedGrid(e);
+  puzzle.autoLoad = !recovered && c.typeahead.empty() && !app.settings.editFile.empty();
   EditorLoop(e);
 }
 
@@ -335,6 +343,7 @@ void EditorLoop(Editor& e) {
   console::Console& c = e.console();
   EditorState& puzzle = e.puzzle;
   UndoHistory history;
+  const RecoveryOnSessionEnd recovery(e);
   bool leave = false;
   while (!leave) {
     ShowClues(e);
