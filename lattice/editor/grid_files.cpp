@@ -14,6 +14,7 @@
 #include "lattice/editor/destination.h"
 #include "lattice/puzzle/file_names.h"
 #include "lattice/puzzle/grid_file_format.h"
+#include "lattice/puzzle/puzzle_files.h"
 #include "platform/pair_replacement.h"
 
 namespace editor {
@@ -61,7 +62,7 @@ void ShowAfterName(editor::Editor& e, const std::string& name, int n) {
   console::BeepAndWait(c);
 }
 
-// Why a grid file did not open, after its name.
+// Why a file did not open or read, after its name.
 void ReportUnopened(editor::Editor& e, const std::string& name, int error) {
   if (error == platform::doserr::kFileNotFound || error == platform::doserr::kPathNotFound) {
     ShowAfterName(e, name, kNotFound);
@@ -171,30 +172,6 @@ void TakeDefinitions(editor::Editor& e, puzzle::DefinitionsFile d) {
   OfferLock(e, anyEntry, d.scrambled, d.key);
 }
 
-// Reads the grid file and the definitions file beside it (none when it is
-// not there). False, after saying which file, when one of them opens but
-// cannot be read to its end: a puzzle loaded in part would be saved over
-// the whole one.
-bool ReadPuzzleFiles(editor::Editor& e, const std::string& name, puzzle::Grid& grid,
-                     std::optional<puzzle::DefinitionsFile>& definitions) {
-  const auto unreadable = [&](const std::string& file) {
-    e.console().messageText = std::to_string(platform::doserr::kReadFault);
-    ShowAfterName(e, file, kCannotOpen);
-    return false;
-  };
-  int error = 0;
-  if (std::unique_ptr<platform::InputFile> file = e.app.files.OpenRead(name, &error)) {
-    const bool read = puzzle::ReadGridFile(*file, grid);
-    if (file->Close() != 0 || !read) return unreadable(name);
-  }
-  const std::string definitionsName = puzzle::SetExtension(name, 'D');
-  if (std::unique_ptr<platform::InputFile> file = e.app.files.OpenRead(definitionsName, &error)) {
-    definitions = puzzle::ReadDefinitionsFile(*file);
-    if (file->Close() != 0 || definitions->readFailed) return unreadable(definitionsName);
-  }
-  return true;
-}
-
 // A save of `gridName` interrupted between its two renames is finished
 // before the pair is read or written again; message 235 says so.
 void FinishInterruptedSave(editor::Editor& e, const std::string& gridName) {
@@ -244,20 +221,22 @@ void LoadPuzzle(editor::Editor& e) {
   }
   file->Close();
   FinishInterruptedSave(e, name);
-  puzzle::Grid grid;
-  std::optional<puzzle::DefinitionsFile> definitions;
-  if (!ReadPuzzleFiles(e, name, grid, definitions)) {
+  // Both files are read before the puzzle changes: one that cannot be read
+  // to its end is named and the puzzle stays as it was.
+  puzzle::PuzzleFiles read = puzzle::ReadPuzzleFiles(e.app.files, name);
+  if (read.error != 0) {
+    ReportUnopened(e, read.failedFile, read.error);
     editor::CloseMessageBox(e);
     editor::RedrawGrid(e);
     return;
   }
   editor::ClearPuzzle(e);
-  s.working = grid;
+  s.working = read.grid;
   s.fileName = name;
   editor::ShowFileName(e);
 
-  if (definitions) {
-    TakeDefinitions(e, std::move(*definitions));
+  if (read.definitions) {
+    TakeDefinitions(e, std::move(*read.definitions));
     ShowLoadedPuzzle(e);
   } else {
     console::Console& c = e.console();

@@ -6,6 +6,7 @@
 #include "common/console/prompts.h"
 #include "lattice/editor/editor_screen.h"
 #include "lattice/puzzle/grid_file_format.h"
+#include "lattice/puzzle/puzzle_files.h"
 #include "platform/pair_replacement.h"
 
 namespace editor {
@@ -13,23 +14,18 @@ namespace {
 
 constexpr int kRecoveryQuestion = 239;
 
-// Reads the recovery pair as the puzzle; false when its grid file does not
-// open. The definitions file may be missing (no entries then).
+// Reads the recovery pair as the puzzle; false, with the puzzle as it was,
+// when its grid file does not open or a file cannot be read. The
+// definitions file may be missing (no entries then).
 bool ReadRecoveryPair(Editor& e) {
   EditorState& s = e.puzzle;
-  platform::FileSystem& files = e.app.files;
-  int error = 0;
-  std::unique_ptr<platform::InputFile> grid = files.OpenRead(kRecoveryGridName, &error);
-  if (!grid) return false;
+  puzzle::PuzzleFiles read = puzzle::ReadPuzzleFiles(e.app.files, kRecoveryGridName);
+  if (read.error != 0) return false;
   ClearPuzzle(e);
-  puzzle::ReadGridFile(*grid, s.working);
-  grid->Close();
-  if (std::unique_ptr<platform::InputFile> definitions =
-          files.OpenRead(kRecoveryDefinitionsName, &error)) {
-    puzzle::DefinitionsFile d = puzzle::ReadDefinitionsFile(*definitions);
-    definitions->Close();
-    s.across = std::move(d.across);
-    s.down = std::move(d.down);
+  s.working = read.grid;
+  if (read.definitions) {
+    s.across = std::move(read.definitions->across);
+    s.down = std::move(read.definitions->down);
   }
   // Saved under a name of the user's choosing, not over the recovery pair.
   s.fileName.clear();

@@ -8,6 +8,7 @@
 #include "lattice/interchange/tool_letter_table.h"
 #include "lattice/puzzle/file_names.h"
 #include "lattice/puzzle/grid_file_format.h"
+#include "lattice/puzzle/puzzle_files.h"
 #include "platform/escaped_text.h"
 #include "platform/file_replacement.h"
 #include "platform/pair_replacement.h"
@@ -58,22 +59,16 @@ void FileLine(std::ostream& err, std::string_view name, std::string_view text) {
 std::optional<Failure> ReadGridFiles(platform::FileSystem& files, std::string_view name,
                                      puzzle::Puzzle& s, int& droppedEntries) {
   const std::string gridName = puzzle::SetExtension(name, 'L');
-  int error = 0;
-  std::unique_ptr<platform::InputFile> opened = files.OpenRead(gridName, &error);
-  if (!opened) return Failure{gridName, "cannot be opened"};
-  const bool gridRead = puzzle::ReadGridFile(*opened, s.working);
-  if (opened->Close() != 0 || !gridRead) return Failure{gridName, "cannot be read"};
-  const std::string definitionsName = puzzle::SetExtension(name, 'D');
-  opened = files.OpenRead(definitionsName, &error);
-  if (!opened && error != platform::doserr::kFileNotFound)
-    return Failure{definitionsName, "cannot be read"};
-  if (opened) {
-    puzzle::DefinitionsFile definitions = puzzle::ReadDefinitionsFile(*opened);
-    if (opened->Close() != 0 || definitions.readFailed)
-      return Failure{definitionsName, "cannot be read"};
+  puzzle::PuzzleFiles read = puzzle::ReadPuzzleFiles(files, gridName);
+  if (read.error != 0)
+    return Failure{read.failedFile, read.gridOpened ? "cannot be read" : "cannot be opened"};
+  s.working = read.grid;
+  if (read.definitions) {
+    puzzle::DefinitionsFile& definitions = *read.definitions;
     if (definitions.refusedLines > 0)
-      return Failure{definitionsName, std::to_string(definitions.refusedLines) +
-                                          " lines are neither entries nor section lines"};
+      return Failure{puzzle::SetExtension(name, 'D'),
+                     std::to_string(definitions.refusedLines) +
+                         " lines are neither entries nor section lines"};
     if (definitions.scrambled)
       puzzle::UnscrambleGrid(s.working, puzzle::LetterScrambler(definitions.key));
     s.across = std::move(definitions.across);

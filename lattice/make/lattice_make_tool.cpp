@@ -14,6 +14,7 @@
 #include "lattice/output/print_job.h"
 #include "lattice/puzzle/file_names.h"
 #include "lattice/puzzle/grid_file_format.h"
+#include "lattice/puzzle/puzzle_files.h"
 #include "platform/cp437.h"
 #include "platform/escaped_text.h"
 #include "platform/file_replacement.h"
@@ -166,30 +167,18 @@ std::string Joined(const std::vector<std::string>& words) {
 // why when a file does not open or cannot be read to its end.
 bool ReadPuzzleFiles(platform::FileSystem& files, const std::string& gridName, bool definitions,
                      puzzle::Puzzle& p, std::string& failedFile, std::string& fault) {
-  int error = 0;
-  std::unique_ptr<platform::InputFile> grid = files.OpenRead(gridName, &error);
-  failedFile = gridName;
-  if (!grid) {
-    fault = "cannot be opened";
+  puzzle::PuzzleFiles read = puzzle::ReadPuzzleFiles(files, gridName, definitions);
+  if (read.error != 0) {
+    failedFile = read.failedFile;
+    fault = read.gridOpened ? "cannot be read" : "cannot be opened";
     return false;
   }
-  const bool gridRead = puzzle::ReadGridFile(*grid, p.working);
-  if (grid->Close() != 0 || !gridRead) {
-    fault = "cannot be read";
-    return false;
-  }
-  if (definitions) {
-    failedFile = puzzle::SetExtension(gridName, 'D');
-    if (std::unique_ptr<platform::InputFile> file = files.OpenRead(failedFile, &error)) {
-      puzzle::DefinitionsFile d = puzzle::ReadDefinitionsFile(*file);
-      if (file->Close() != 0 || d.readFailed) {
-        fault = "cannot be read";
-        return false;
-      }
-      if (d.scrambled) puzzle::UnscrambleGrid(p.working, puzzle::LetterScrambler(d.key));
-      p.across = std::move(d.across);
-      p.down = std::move(d.down);
-    }
+  p.working = read.grid;
+  if (read.definitions) {
+    puzzle::DefinitionsFile& d = *read.definitions;
+    if (d.scrambled) puzzle::UnscrambleGrid(p.working, puzzle::LetterScrambler(d.key));
+    p.across = std::move(d.across);
+    p.down = std::move(d.down);
   }
   p.MarkExtentStale();
   puzzle::UpdateExtent(p);
