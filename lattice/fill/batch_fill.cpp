@@ -7,6 +7,7 @@
 #include <optional>
 #include <ostream>
 
+#include "lattice/config/tool_letter_table.h"
 #include "lattice/puzzle/puzzle.h"
 #include "lattice/fill/complete_batch.h"
 #include "lattice/fill/fill_run.h"
@@ -33,6 +34,9 @@ constexpr const char* kHelp =
     "  --words FILE        word list file; its size line gives the puzzle size\n"
     "  --grid FILE         starting grid file (its blocks are the pattern with --pattern)\n"
     "  --output FILE       grid file to write\n"
+    "  --table FILE.LCT    letter table: which characters are letters (default:\n"
+    "                      the table LATTICE.CFG in the current directory names;\n"
+    "                      without it A..Z)\n"
     "  --variant B|F       B: words closed by \"+\" blocks and checked (default);\n"
     "                      F: no blocks, crossing words never touch other letters\n"
     "  --pattern           keep the blocks of the starting grid as a fixed pattern\n"
@@ -60,7 +64,7 @@ constexpr const char* kHelp =
     "1 when the run ended without such a grid; 2 on bad input.\n";
 
 struct Options {
-  std::string words, grid, output;
+  std::string words, grid, output, table;
   FillPlan plan;
   bool attemptsGiven = false;
   std::optional<std::uint64_t> seed;
@@ -87,8 +91,11 @@ std::string ParseArguments(const std::vector<std::string>& args, Options& o, boo
     long long n = 0;
     if (a == "--help") {
       help = true;
-    } else if (a == "--words" || a == "--grid" || a == "--output") {
-      std::string& target = a == "--words" ? o.words : a == "--grid" ? o.grid : o.output;
+    } else if (a == "--words" || a == "--grid" || a == "--output" || a == "--table") {
+      std::string& target = a == "--words"  ? o.words
+                            : a == "--grid" ? o.grid
+                            : a == "--table" ? o.table
+                                             : o.output;
       if (!value(target) || target.empty()) return a + " needs a file name";
     } else if (a == "--variant") {
       if (!value(v) || (v != "B" && v != "F")) return "--variant takes B or F";
@@ -224,7 +231,10 @@ int RunBatchFill(const std::vector<std::string>& args, platform::FileSystem& fil
   }
   const std::uint64_t start = clock.NowMilliseconds();
 
-  const config::LetterTable letters = config::CapitalLetterTable();
+  config::LetterTable letters;
+  if (std::string tableFile, fault;
+      !config::LoadToolLetterTable(files, o.table, letters, tableFile, fault))
+    return BadInput(err, tableFile, fault);
   words::WordList list;
   int openError = 0;
   {

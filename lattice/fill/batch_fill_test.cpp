@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/memory_file_system.h"
@@ -28,6 +31,45 @@ TEST(BatchFill, FilesThatFailOnReadingAreBadInput) {
         << failing;
     EXPECT_EQ(err.str().find("lattice-fill: " + std::string(failing)), 0u) << err.str();
     EXPECT_FALSE(files.Exists("OUT.RTL")) << failing;
+  }
+}
+
+// A word with an A-umlaut (CP437 142) is a word of the list only with a
+// letter table that has that letter: given on the command line, or named
+// by the configuration in the current directory.
+TEST(BatchFill, TheLetterTableIsGivenOrTakenFromTheConfiguration) {
+  constexpr std::string_view kUmlautTable =
+      "DESCRIPTION: 'A-Z and A-umlaut'\r\nCODETABLE: '437'\r\n"
+      "ALLOWED: 'ABCDEFGHIJKLMNOPQRSTUVWXYZ' 142\r\n"
+      "UPCASEIN: 'abcdefghijklmnopqrstuvwxyz' 132\r\n"
+      "UPCASEOUT: 'ABCDEFGHIJKLMNOPQRSTUVWXYZ' 142\r\n"
+      "TOASCIIIN: 142\r\nTOASCIIOUT: 'AE'\r\nTOALLOWEDIN: 142\r\nTOALLOWEDOUT: 142\r\n";
+  struct Case {
+    const char* what;
+    std::vector<std::string> extra;
+    bool configuration;
+    int status;
+  } cases[] = {
+      {"table given", {"--table", "T/UML.LCT"}, false, kBatchFilled},
+      {"table of the configuration", {}, true, kBatchFilled},
+      {"A..Z only", {}, false, kBatchBadInput},
+  };
+  for (const Case& c : cases) {
+    platform::MemoryFileSystem files;
+    files.AddFile("T/UML.LCT", kUmlautTable);
+    files.AddFile("UML.LCT", kUmlautTable);
+    if (c.configuration) files.AddFile("LATTICE.CFG", "LETTERCONVERT: UML\r\n");
+    files.AddFile("LIST.EBR", "05x05\r\nN\r\n\r\n\x8eRGER\r\n\r\n");
+    files.AddFile("GRID.RTL", "\r\n+++++\r\n+++++\r\n+++++\r\n+++++\r\n");
+    std::vector<std::string> args = {"--words", "LIST.EBR", "--grid",   "GRID.RTL",
+                                     "--output", "OUT.RTL", "--engine", "complete"};
+    args.insert(args.end(), c.extra.begin(), c.extra.end());
+    platform::VirtualClock clock;
+    std::ostringstream out, err;
+    EXPECT_EQ(RunBatchFill(args, files, clock, out, err), c.status) << c.what << ": " << err.str();
+    if (c.status == kBatchFilled) {
+      EXPECT_EQ(files.Content("OUT.RTL").value_or("").substr(0, 7), "\x8eRGER\r\n") << c.what;
+    }
   }
 }
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "lattice/interchange/exchange_files.h"
-#include "lattice/interchange/tool_letter_table.h"
+#include "lattice/config/tool_letter_table.h"
 #include "lattice/puzzle/file_names.h"
 #include "lattice/puzzle/grid_file_format.h"
 #include "lattice/puzzle/puzzle_files.h"
@@ -153,7 +153,7 @@ int RunConvert(const std::vector<std::string>& args, platform::FileSystem& files
   config::LetterTable letters;
   std::string tableFile;
   std::string tableFault;
-  if (!LoadToolLetterTable(files, tableName, letters, tableFile, tableFault)) {
+  if (!config::LoadToolLetterTable(files, tableName, letters, tableFile, tableFault)) {
     FileLine(err, tableFile, tableFault);
     return 2;
   }

@@ -9,7 +9,7 @@
 #include "lattice/config/letter_table.h"
 #include "platform/files.h"
 
-namespace interchange {
+namespace config {
 
 // The configuration file looked for in the current directory.
 inline constexpr std::string_view kToolConfiguration = "LATTICE.CFG";
@@ -19,6 +19,6 @@ inline constexpr std::string_view kToolConfiguration = "LATTICE.CFG";
 // named by either cannot be read or lacks a value, or when LATTICE.CFG is
 // there but cannot be read.
 bool LoadToolLetterTable(platform::FileSystem& files, std::string_view given,
-                         config::LetterTable& table, std::string& file, std::string& fault);
+                         LetterTable& table, std::string& file, std::string& fault);
 
-}  // namespace interchange
+}  // namespace config

@@ -1,23 +1,23 @@
-#include "lattice/interchange/tool_letter_table.h"
+#include "lattice/config/tool_letter_table.h"
 
 #include "lattice/config/config_file.h"
 #include "lattice/config/file_lines.h"
 #include "lattice/config/settings.h"
 
-namespace interchange {
+namespace config {
 namespace {
 
-bool ReadTable(platform::FileSystem& files, const std::string& name, config::LetterTable& table,
+bool ReadTable(platform::FileSystem& files, const std::string& name, LetterTable& table,
                std::string& fault) {
-  const config::FileLines file = config::ReadFileLines(files, name);
+  const FileLines file = ReadFileLines(files, name);
   if (file.openError != 0 || file.closeError != 0) {
     fault = file.openError != 0 ? "cannot be opened" : "cannot be read";
     return false;
   }
-  config::Reports reports;
+  Reports reports;
   std::uint16_t errorFlag = 0;
-  config::ParseLetterTable(file.lines, table, reports, errorFlag);
-  if ((errorFlag & config::kErrorTableIncomplete) != 0) {
+  ParseLetterTable(file.lines, table, reports, errorFlag);
+  if ((errorFlag & kErrorTableIncomplete) != 0) {
     fault = "not a complete letter table";
     return false;
   }
@@ -27,14 +27,14 @@ bool ReadTable(platform::FileSystem& files, const std::string& name, config::Let
 }  // namespace
 
 bool LoadToolLetterTable(platform::FileSystem& files, std::string_view given,
-                         config::LetterTable& table, std::string& file, std::string& fault) {
+                         LetterTable& table, std::string& file, std::string& fault) {
   if (!given.empty()) {
     file = std::string(given);
     return ReadTable(files, file, table, fault);
   }
-  const config::FileLines configuration = config::ReadFileLines(files, kToolConfiguration);
+  const FileLines configuration = ReadFileLines(files, kToolConfiguration);
   if (configuration.openError == platform::doserr::kFileNotFound) {
-    table = config::CapitalLetterTable();
+    table = CapitalLetterTable();
     return true;
   }
   if (configuration.openError != 0 || configuration.closeError != 0) {
@@ -42,13 +42,13 @@ bool LoadToolLetterTable(platform::FileSystem& files, std::string_view given,
     fault = "cannot be read";
     return false;
   }
-  config::Settings settings;
-  config::Reports reports;
-  config::ParseConfiguration(configuration.lines, settings, reports);
-  file = config::LetterTableFileName("", settings.letterConvert);
+  Settings settings;
+  Reports reports;
+  ParseConfiguration(configuration.lines, settings, reports);
+  file = LetterTableFileName("", settings.letterConvert);
   if (ReadTable(files, file, table, fault)) return true;
   fault += " (the letter table of " + std::string(kToolConfiguration) + ")";
   return false;
 }
 
-}  // namespace interchange
+}  // namespace config
