@@ -10,6 +10,7 @@
 
 #include "lattice/puzzle/puzzle.h"
 #include "lattice/puzzle/grid_file_format.h"
+#include "lattice/puzzle/puzzle_files.h"
 #include "platform/memory_file_system.h"
 #include "tests/fuzz/fuzz_input.h"
 
@@ -26,11 +27,12 @@ void Load(platform::MemoryFileSystem& fs, const std::string& grid, const std::st
           Loaded& loaded) {
   fs.AddFile("P.RTL", grid);
   fs.AddFile("P.RTD", definitions);
-  int error = 0;
   puzzle::Puzzle& s = loaded.puzzle;
-  if (auto file = fs.OpenRead("P.RTL", &error)) puzzle::ReadGridFile(*file, s.working);
-  if (auto file = fs.OpenRead("P.RTD", &error)) {
-    puzzle::DefinitionsFile d = puzzle::ReadDefinitionsFile(*file);
+  puzzle::PuzzleFiles read = puzzle::ReadPuzzleFiles(fs, "P.RTL");
+  if (read.error != 0) std::abort();  // both files are there and readable
+  s.working = read.grid;
+  if (read.definitions) {
+    puzzle::DefinitionsFile& d = *read.definitions;
     if (d.scrambled) puzzle::UnscrambleGrid(s.working, puzzle::LetterScrambler(d.key));
     loaded.key = d.key;
     s.across = std::move(d.across);
