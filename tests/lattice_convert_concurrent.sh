@@ -4,21 +4,10 @@
 # files), the grid file and the definitions file each hold one of the two
 # puzzles whole, and no temporary file stays behind.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/two_puzzles.sh"
 
 cd "$work"
-# A 50 x 60 grid of letters and its row words, one puzzle of capitals A and
-# one of B, so the two are told apart in every byte.
-make_puzzle() {  # make_puzzle LETTER NAME
-  awk -v l="$1" 'BEGIN { for (r = 0; r < 50; r++) { for (c = 0; c < 60; c++) printf "%s", l; printf "\r\n" } }' > "$2.RTL"
-  awk -v l="$1" 'BEGIN { printf "-\r\n"; for (r = 0; r < 50; r++) { for (c = 0; c < 60; c++) printf "%s", l; printf "=Row %d\r\n", r }
-                         printf "|\r\n" }' > "$2.RTD"
-}
-make_puzzle A FIRST
-make_puzzle B SECOND
-for kind in FIRST SECOND; do
-  run lattice-convert "$kind.RTL" "ALONE_$kind.RTL"
-  expect_eq "$kind alone" 0 "$code"
-done
+make_two_puzzles
 
 one_of() {  # one_of WHAT FILE CANDIDATE...: FILE equals one of the candidates
   local what=$1 file=$2 candidate

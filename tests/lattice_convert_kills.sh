@@ -5,19 +5,10 @@
 # a matching pair: the grid file and the definitions file of one puzzle,
 # never the grid of one with the definitions of the other.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/two_puzzles.sh"
 
 cd "$work"
-make_puzzle() {  # make_puzzle LETTER NAME: a 50 x 60 grid and its row words
-  awk -v l="$1" 'BEGIN { for (r = 0; r < 50; r++) { for (c = 0; c < 60; c++) printf "%s", l; printf "\r\n" } }' > "$2.RTL"
-  awk -v l="$1" 'BEGIN { printf "-\r\n"; for (r = 0; r < 50; r++) { for (c = 0; c < 60; c++) printf "%s", l; printf "=Row %d\r\n", r }
-                         printf "|\r\n" }' > "$2.RTD"
-}
-make_puzzle A FIRST
-make_puzzle B SECOND
-for kind in FIRST SECOND; do
-  run lattice-convert "$kind.RTL" "ALONE_$kind.RTL"
-  expect_eq "$kind alone" 0 "$code"
-done
+make_two_puzzles
 run lattice-convert FIRST.RTL OUT.RTL
 
 # The time of one undisturbed save, in milliseconds, sets the range of the
