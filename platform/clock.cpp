@@ -42,4 +42,6 @@ std::uint64_t SystemClock::NowMilliseconds() {
 
 std::uint32_t VirtualClock::Ticks() { return TicksFromMilliseconds(now_); }
 
+std::uint32_t SteppingClock::Ticks() { return TicksFromMilliseconds(now_); }
+
 }  // namespace platform

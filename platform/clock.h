@@ -34,4 +34,17 @@ class VirtualClock : public Clock {
   std::uint64_t now_ = 0;
 };
 
+// Time that moves one millisecond each time it is read (and on Delay): a
+// time limit on it is a number of looks at the clock, the same however busy
+// the machine is.
+class SteppingClock : public Clock {
+ public:
+  std::uint32_t Ticks() override;
+  void Delay(int milliseconds) override { now_ += milliseconds < 0 ? 0 : milliseconds; }
+  std::uint64_t NowMilliseconds() override { return now_++; }
+
+ private:
+  std::uint64_t now_ = 0;
+};
+
 }  // namespace platform

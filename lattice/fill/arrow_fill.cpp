@@ -11,20 +11,6 @@
 namespace fill {
 namespace {
 
-// A clock that moves one millisecond each time it is read. The complete
-// fill reads its clock a fixed number of times per step, so its time limit
-// on this clock is a number of steps: the same seed gives the same fill
-// however busy the machine is.
-class StepClock : public platform::Clock {
- public:
-  std::uint32_t Ticks() override { return static_cast<std::uint32_t>(now_ / 55); }
-  void Delay(int milliseconds) override { now_ += static_cast<std::uint64_t>(std::max(milliseconds, 0)); }
-  std::uint64_t NowMilliseconds() override { return now_++; }
-
- private:
-  std::uint64_t now_ = 0;
-};
-
 // Stops the complete fill at the time limit of the whole run or when the
 // caller asks.
 class Deadline : public FillDisplay {
@@ -130,7 +116,10 @@ ArrowFillResult RunArrowFill(puzzle::Grid& grid, const config::LetterTable& lett
     CompleteFillOptions fillOptions;
     fillOptions.timeLimitMilliseconds = static_cast<std::uint64_t>(std::max(options.fillStepsPerPattern, 1L));
     fillOptions.memoryBudgetBytes = options.memoryBudgetBytes;
-    StepClock steps;
+    // The complete fill reads its clock a fixed number of times per step, so
+    // its time limit on this clock is a number of steps: the same seed gives
+    // the same fill however busy the machine is.
+    platform::SteppingClock steps;
     const CompleteFillResult filled = RunCompleteFill(f, steps, fillOptions);
     result.decisions += filled.decisions;
     result.peakBytes = std::max(result.peakBytes, filled.peakBytes);

@@ -7,6 +7,7 @@
 
 #include "lattice/fill/arrow_pattern.h"
 #include "lattice/puzzle/arrow_clue_cells.h"
+#include "platform/clock.h"
 
 namespace fill {
 namespace {
@@ -33,17 +34,6 @@ void SmallWordSet(const config::LetterTable& letters, words::WordList& list) {
   }
   list.EndEdit(letters);
 }
-
-// A clock that moves a millisecond each time it is read.
-class TickingClock : public platform::Clock {
- public:
-  std::uint32_t Ticks() override { return 0; }
-  void Delay(int) override {}
-  std::uint64_t NowMilliseconds() override { return now_++; }
-
- private:
-  std::uint64_t now_ = 0;
-};
 
 class StopAtOnce : public ArrowFillProgress {
  public:
@@ -163,7 +153,7 @@ TEST(ArrowFill, EndsWithoutAPuzzleAtTheTimeLimitOrWhenStopped) {
   shortWords.BeginEdit();
   for (const char* w : {"AB", "BA", "CA"}) shortWords.AddWord(w, false, 2, 40, b.letters);
   shortWords.EndEdit(b.letters);
-  TickingClock ticking;
+  platform::SteppingClock ticking;
   ArrowFillOptions o;
   o.rows = 8;
   o.columns = 8;

@@ -12,12 +12,12 @@
 #include "lattice/output/page_output.h"
 #include "lattice/output/print_job.h"
 #include "lattice/state/headless_state.h"
+#include "platform/clock.h"
 
 namespace make {
 namespace {
 
 using testing_support::SmallWordSetLines;
-using testing_support::TickingClock;
 
 constexpr puzzle::Direction kDirections[] = {puzzle::Direction::kAcross, puzzle::Direction::kDown};
 
@@ -216,7 +216,7 @@ TEST(MakeArrowPuzzle, AWordWithoutAClueIsReplacedNeverLeftUnclued) {
 
   // Letters that always make a word without a clue: none is found.
   MakeBench b(lines);
-  TickingClock clock;
+  platform::SteppingClock clock;
   b.Type(2, 2, "CCC");
   MakeOptions o;
   o.rows = o.columns = 4;

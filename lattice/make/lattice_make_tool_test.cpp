@@ -9,6 +9,7 @@
 
 #include "lattice/config/built_data_test_support.h"
 #include "lattice/make/make_test_support.h"
+#include "platform/clock.h"
 #include "platform/memory_file_system.h"
 
 namespace make {
@@ -53,7 +54,7 @@ struct WorkDirectory {
   }
 
   platform::MemoryFileSystem files;
-  testing_support::TickingClock clock;
+  platform::SteppingClock clock;
   platform::SystemInfo system;
   std::ostringstream out, err;
 };

@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/clock.h"
-
 namespace make::testing_support {
 
 // The entry lines "WORD=Nr. n" of the words `wanted` takes (all by default),
@@ -28,17 +26,5 @@ inline std::vector<std::string> SmallWordSetLines(
   }
   return lines;
 }
-
-// A clock that moves a millisecond each time it is read, so that a time
-// limit is a number of looks at the clock.
-class TickingClock : public platform::Clock {
- public:
-  std::uint32_t Ticks() override { return 0; }
-  void Delay(int) override {}
-  std::uint64_t NowMilliseconds() override { return now_++; }
-
- private:
-  std::uint64_t now_ = 0;
-};
 
 }  // namespace make::testing_support
