@@ -70,6 +70,17 @@ class PagePrint : public ::testing::Test {
     return written;
   }
 
+  // The arrow layout with the solution word TOR placed in the puzzle.
+  PrintOptions ArrowWithSolutionWord() {
+    PrintOptions o;
+    o.layout = Layout::kArrow;
+    o.solutionWord = "TOR";
+    platform::Random random(3);
+    EXPECT_TRUE(PlaceSolutionWord(b.puzzle, 3, 4, o.solutionWord, random, o.solutionPositions));
+    o.withSolution = true;
+    return o;
+  }
+
   PrintBench b;
   std::filesystem::path directory_;
 };
@@ -407,12 +418,7 @@ TEST_F(PagePrint, ListsShareThePageOfTheGridWhenTheyFitThere) {
 
 TEST_F(PagePrint, SvgGivesOneValidFilePerPage) {
   if (!HaveTool("xmllint")) GTEST_SKIP() << "xmllint missing";
-  PrintOptions o;
-  o.layout = Layout::kArrow;
-  o.solutionWord = "TOR";
-  platform::Random random(3);
-  ASSERT_TRUE(PlaceSolutionWord(b.puzzle, 3, 4, o.solutionWord, random, o.solutionPositions));
-  o.withSolution = true;
+  PrintOptions o = ArrowWithSolutionWord();
   // A short page puts the solution word boxes and the solution on pages
   // of their own.
   std::vector<std::string> files = PrintToFiles("SVG.PRT", o, "PFEIL.SVG", 9);
@@ -447,12 +453,7 @@ TEST_F(PagePrint, AnSvgPrintReplacesTheWholePageSetPageOneFirst) {
         targets.push_back(journal[i].substr(journal[i].rfind('/') + 1));
     return targets;
   };
-  PrintOptions o;
-  o.layout = Layout::kArrow;
-  o.solutionWord = "TOR";
-  platform::Random random(3);
-  ASSERT_TRUE(PlaceSolutionWord(b.puzzle, 3, 4, o.solutionWord, random, o.solutionPositions));
-  o.withSolution = true;
+  PrintOptions o = ArrowWithSolutionWord();
   std::size_t start = b.files.Journal().size();
   ASSERT_EQ(PrintToFiles("SVG.PRT", o, "NOUT.SVG", 9).size(), 3u);
   EXPECT_EQ(renamedTargets(start),
