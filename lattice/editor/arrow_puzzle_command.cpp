@@ -44,11 +44,6 @@ class PanelProgress : public fill::ArrowFillProgress {
   bool stopped_ = false;
 };
 
-void Notice(Editor& e, int message) {
-  ShowBoxMessage(e, message);
-  console::BeepAndReadKey(e.console());
-}
-
 }  // namespace
 
 void MakeArrowPuzzleInGrid(Editor& e) {
@@ -79,13 +74,13 @@ void MakeArrowPuzzleInGrid(Editor& e) {
       break;
     case make::MakeOutcome::kBadSize:
     case make::MakeOutcome::kBadLetters:
-      Notice(e, kLettersAdmitNoPuzzle);
+      ShowNotice(e, kLettersAdmitNoPuzzle);
       break;
     case make::MakeOutcome::kNoWords:
-      Notice(e, kNoFittingClue);
+      ShowNotice(e, kNoFittingClue);
       break;
     case make::MakeOutcome::kNoneFound:
-      Notice(e, kNoneFound);
+      ShowNotice(e, kNoneFound);
       break;
   }
   CloseMessageBox(e);

@@ -20,17 +20,12 @@ constexpr std::size_t kWordsRoom = 200;
 constexpr int kFirstStatusLine = 20;
 constexpr int kLastStatusLine = 22;
 
-void Notice(Editor& e, int message) {
-  ShowBoxMessage(e, message);
-  console::BeepAndReadKey(e.console());
-}
-
 // Message n naming the words, cut with "..." when they do not fit.
 void NoticeWords(Editor& e, int message, const std::vector<std::string>& words) {
   std::string text = fill::JoinWords(words);
   if (text.size() > kWordsRoom) text = text.substr(0, kWordsRoom - 3) + "...";
   e.console().messageText = text;
-  Notice(e, message);
+  ShowNotice(e, message);
 }
 
 }  // namespace
@@ -38,8 +33,7 @@ void NoticeWords(Editor& e, int message, const std::vector<std::string>& words) 
 void RunCompleteFillCommand(Editor& e, const fill::CompleteFillOptions& options) {
   words::WordList& list = e.app.wordList;
   if (const int refusal = list.Ready(); refusal != 0) {
-    Notice(e, refusal);
-    CloseMessageBox(e);
+    ShowNotice(e, refusal);
     return;
   }
   const puzzle::Grid starting = e.puzzle.working;
@@ -54,14 +48,14 @@ void RunCompleteFillCommand(Editor& e, const fill::CompleteFillOptions& options)
   for (int line = kFirstStatusLine; line <= kLastStatusLine; ++line) ClearStatus(e, line);
   switch (result.outcome) {
     case fill::CompleteOutcome::kFilled:
-      if (result.slots == 0) Notice(e, fill::msg::kNoFillExists);
+      if (result.slots == 0) ShowNotice(e, fill::msg::kNoFillExists);
       else if (!result.givenNotInList.empty())
         NoticeWords(e, kGivenNotInList, result.givenNotInList);
       if (!(e.puzzle.working == starting)) e.puzzle.modified = true;
       break;
     case fill::CompleteOutcome::kNoFill:
       if (!result.givenTwice.empty()) NoticeWords(e, kGivenTwice, result.givenTwice);
-      else Notice(e, fill::msg::kNoFillExists);
+      else ShowNotice(e, fill::msg::kNoFillExists);
       break;
     case fill::CompleteOutcome::kStopped:
       ShowBoxMessage(e, kKeepLastAttempt);

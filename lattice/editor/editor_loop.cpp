@@ -99,13 +99,6 @@ bool RedrawsAll(int code) {
                         cmd::kNewGrid, cmd::kWordSearch});
 }
 
-// A message in the box, a beep and a key, and the box closed again.
-void Refuse(Editor& e, int message) {
-  ShowBoxMessage(e, message);
-  console::BeepAndReadKey(e.console());
-  CloseMessageBox(e);
-}
-
 void ShowHelpScreen(Editor& e) {
   console::Console& c = e.console();
   c.screen.ClearScreen();
@@ -204,7 +197,7 @@ void TypeCharacter(Editor& e, unsigned char ch) {
 // False when there is no usable word list (said in the box).
 bool ShowWordListStatistics(Editor& e) {
   if (const int message = e.app.wordList.Ready(); message != 0) {
-    Refuse(e, message);
+    ShowNotice(e, message);
     return false;
   }
   e.console().screen.ClearScreen();
@@ -367,7 +360,7 @@ void EditorLoop(Editor& e) {
       code = CursorKey(e, static_cast<unsigned char>(code));
     } else {
       if (puzzle.locked && RefusedWhileLocked(code)) {
-        Refuse(e, kLockedRefusal);
+        ShowNotice(e, kLockedRefusal);
         code = cmd::kNextHelpPage;
       }
       const bool marking = MarksPuzzleSize(code);

@@ -38,6 +38,8 @@ void ShowClues(Editor& e);           // lines 20-25: clues of the word at the cu
 void ShowBoxText(Editor& e, std::string_view text);  // cursor left after the text
 void ShowBoxMessage(Editor& e, int n);
 void CloseMessageBox(Editor& e);
+// Message n in the box, a beep and a key; then the box is closed.
+void ShowNotice(Editor& e, int n);
 // Edits `text` in the box from the screen cursor (after a prompt shown with
 // ShowBoxText); flags as the line editor's: the maximum length, plus
 // console::kEditExisting to start from the text given.

@@ -166,9 +166,7 @@ void RunAutomaticFill(Editor& e, bool withBlocks) {
   console::Console& c = e.console();
   words::WordList& list = e.app.wordList;
   if (const int refusal = list.Ready(); refusal != 0) {
-    ShowBoxMessage(e, refusal);
-    console::BeepAndReadKey(c);
-    CloseMessageBox(e);
+    ShowNotice(e, refusal);
     return;
   }
   EditorFillDisplay display(e);
@@ -211,8 +209,7 @@ void RunAutomaticFill(Editor& e, bool withBlocks) {
     if (Ask(e, ask::kKeepGrid)) e.puzzle.modified = true;
     else e.puzzle.working = run.starting();
   } else {
-    ShowBoxMessage(e, fill::msg::kNothingBetter);
-    console::BeepAndReadKey(c);
+    ShowNotice(e, fill::msg::kNothingBetter);
     e.puzzle.working = run.starting();
   }
   CloseMessageBox(e);

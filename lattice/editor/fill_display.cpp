@@ -84,9 +84,7 @@ std::string EditorFillDisplay::FetchPanelMessage(int n) { return PanelMessage(e_
 
 void EditorFillDisplay::Notice(int n) {
   Flush();
-  ShowBoxMessage(e_, n);
-  console::BeepAndReadKey(e_.console());
-  CloseMessageBox(e_);
+  ShowNotice(e_, n);
 }
 
 void EditorFillDisplay::GridReplaced() {

@@ -29,12 +29,6 @@ void ShowAndWait(Editor& e, std::string_view text) {
   CloseMessageBox(e);
 }
 
-void ShowMessageAndWait(Editor& e, int n) {
-  ShowBoxMessage(e, n);
-  console::BeepAndReadKey(e.console());
-  CloseMessageBox(e);
-}
-
 // The word followed by message n; true when the user answered with the
 // abort letter or Esc.
 bool ReportWord(Editor& e, int n, const std::string& word) {
@@ -96,7 +90,7 @@ bool CheckGrid(Editor& e, bool forInsertion) {
   }
   const fill::GridCheck check = fill::CheckGrid(f, s.usedRows, s.usedColumns, forInsertion);
   for (const fill::GridFinding& finding : check.findings) {
-    if (finding.word.empty()) ShowMessageAndWait(e, finding.message);
+    if (finding.word.empty()) ShowNotice(e, finding.message);
     else if (ReportWord(e, finding.message, finding.word)) return false;
   }
   if (check.statistics) ShowGridStatistics(e, *check.statistics);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/console/keys.h"
 #include "common/console/messages.h"
 #include "common/console/prompts.h"
 
@@ -75,6 +76,12 @@ void ShowBoxText(Editor& e, std::string_view text) {
 
 void ShowBoxMessage(Editor& e, int n) {
   if (console::FetchMessage(e.console(), n)) ShowBoxText(e, e.console().messageText);
+}
+
+void ShowNotice(Editor& e, int n) {
+  ShowBoxMessage(e, n);
+  console::BeepAndReadKey(e.console());
+  CloseMessageBox(e);
 }
 
 void CloseMessageBox(Editor& e) {
