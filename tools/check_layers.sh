@@ -1,52 +1,90 @@
 #!/usr/bin/env bash
-# Checks that the includes inside lattice/ point one way, downward:
-#   config, words, puzzle          the puzzle as data, settings and words
-#   fill, output, interchange      engines, no screen
-#   make, state                    the arrow puzzle maker; program-wide state
-#   editor                         screen and command dialogues
-#   startup                        main menu and entry point
-# A folder may include its own layer and those below. Tests and their
-# support headers are left out. Prints each upward include and exits 1 when
-# there is one; prints the layers and "layers: ok" otherwise.
+# Checks that includes point one way, downward, between the top folders and
+# between the folders of lattice/. Each folder names the folders it may
+# include besides itself; folders of one rank never include each other.
+#
+#   platform                                   the machine: files, terminal, clock
+#   common                                     console and word-file rules
+#   lattice lexedit lexsort                    the three programs
+#   tools tests bench data                     builders, tests, benchmarks
+#
+#   config                                     settings and the files behind them
+#   puzzle                                     the puzzle as data
+#   words output interchange                   word files; print; other formats
+#   fill state                                 fill engines; program-wide state
+#   make                                       the arrow puzzle maker
+#   editor                                     screen and command dialogues
+#   startup                                    main menu and entry point
+#
+# Every source file counts, tests included. Prints each include that breaks
+# the order and exits 1 when there is one; prints the order and
+# "layers: ok" otherwise.
 #
 #   tools/check_layers.sh [SOURCE_DIR]
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
 
-layer() {
-  case $1 in
-    config|words|puzzle) echo 1 ;;
-    fill|output|interchange) echo 2 ;;
-    make|state) echo 3 ;;
-    editor) echo 4 ;;
-    startup) echo 5 ;;
-    *) echo 0 ;;
-  esac
+declare -A may_include=(
+  [platform]=""
+  [common]="platform"
+  [lattice]="platform common"
+  [lexedit]="platform common"
+  [lexsort]="platform common"
+  [tools]="platform common lattice lexedit lexsort"
+  [tests]="platform common lattice lexedit lexsort tools"
+  [bench]="platform common lattice lexedit lexsort tools"
+  [data]="platform common lattice lexedit lexsort tools"
+
+  [lattice/config]=""
+  [lattice/puzzle]="config"
+  [lattice/words]="config puzzle"
+  [lattice/output]="config puzzle"
+  [lattice/interchange]="config puzzle"
+  [lattice/fill]="config puzzle words"
+  [lattice/state]="config puzzle words"
+  [lattice/make]="config puzzle words output fill state"
+  [lattice/editor]="config puzzle words output interchange fill state make"
+  [lattice/startup]="config puzzle words output interchange fill state make editor"
+)
+
+faults=0
+in_list() { [[ " $2 " == *" $1 "* ]]; }  # in_list WORD "LIST"
+
+# The source files of the checkout (build trees and hidden folders aside).
+sources() {
+  find . -path './build*' -prune -o -path './.*' -prune -o \
+    \( -name '*.h' -o -name '*.cpp' \) -print | sed 's|^\./||' | sort
 }
 
-upward=0
-unknown=0
-for dir in lattice/*/; do
-  folder=$(basename "$dir")
-  if [ "$(layer "$folder")" = 0 ]; then
-    echo "lattice/$folder/: a folder without a layer"
-    unknown=1
+# Every folder that holds sources must have its place in the order.
+while IFS= read -r dir; do
+  if [ -z "${may_include[$dir]+set}" ]; then
+    echo "$dir/: a folder without a layer"
+    faults=1
   fi
-done
-while IFS= read -r file; do
-  from=$(cut -d/ -f2 <<<"$file")
-  from_layer=$(layer "$from")
-  while IFS= read -r to; do
-    [ -n "$to" ] || continue
-    if [ "$(layer "$to")" -gt "$from_layer" ]; then
-      echo "$file -> lattice/$to/"
-      upward=1
-    fi
-  done < <(grep -o '^#include "lattice/[a-z_]*/' "$file" | cut -d/ -f2 | sort -u)
-done < <(find lattice -name '*.h' -o -name '*.cpp' | grep -v -e '_test\.cpp$' -e 'test_support' -e 'fixture' | sort)
+done < <(sources | awk -F/ 'NF > 1 { print $1 } $1 == "lattice" && NF > 2 { print $1 "/" $2 }' | sort -u)
 
-if [ "$upward" = 0 ] && [ "$unknown" = 0 ]; then
-  echo "layers: config words puzzle < fill output interchange < make state < editor < startup"
+while IFS= read -r file; do
+  top=${file%%/*}
+  [ -n "${may_include[$top]+set}" ] || continue
+  inner=$(cut -d/ -f1-2 <<<"$file")
+  while IFS= read -r target; do
+    target_top=${target%%/*}
+    target_inner=$(cut -d/ -f1-2 <<<"$target")
+    if [ "$target_top" != "$top" ] && ! in_list "$target_top" "${may_include[$top]}"; then
+      echo "$file -> $target_top/"
+      faults=1
+    elif [ "$top" = lattice ] && [ "$target_top" = lattice ] && [ "$target_inner" != "$inner" ] &&
+         ! in_list "${target_inner#lattice/}" "${may_include[$inner]:-}"; then
+      echo "$file -> $target_inner/"
+      faults=1
+    fi
+  done < <(grep -o '^#include "[a-z_]*/[^"]*"' "$file" | cut -d'"' -f2 | sort -u)
+done < <(sources | grep /)
+
+if [ "$faults" = 0 ]; then
+  echo "layers: platform < common < lattice lexedit lexsort < tools tests bench data"
+  echo "layers: config < puzzle < words output interchange < fill state < make < editor < startup"
   echo "layers: ok"
   exit 0
 fi
