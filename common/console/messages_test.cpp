@@ -56,8 +56,8 @@ TEST_F(MessageFileTest, FullNameFromPathIsReported) {
 
 TEST_F(MessageFileTest, FileMustBeSmallerThanTheLoadBuffer) {
   const std::string head = Message(40, "Hi\r");
-  EXPECT_EQ(Load(head + std::string(13999 - head.size(), ' ')), 0);
-  EXPECT_EQ(Load(head + std::string(14000 - head.size(), ' ')), 2);
+  EXPECT_EQ(Load(head + std::string(31999 - head.size(), ' ')), 0);
+  EXPECT_EQ(Load(head + std::string(32000 - head.size(), ' ')), 2);
   EXPECT_EQ(h->Row(1), "......! T.HLP");
   EXPECT_EQ(Load(head + std::string(7999 - head.size(), ' '), LexeditFigures()), 0);
   EXPECT_EQ(Load(head + std::string(8000 - head.size(), ' '), LexeditFigures()), 2);
@@ -72,10 +72,10 @@ TEST_F(MessageFileTest, MarkerAsLastByteIsReportedAsBadNumber) {
 }
 
 TEST_F(MessageFileTest, NumbersOutsideTheProgramsRange) {
-  EXPECT_EQ(Load("title\r\n" + Message(31, "x\r") + Message(240, "y\r") + Message(239, "z\r")), 1);
+  EXPECT_EQ(Load("title\r\n" + Message(31, "x\r") + Message(255, "y\r") + Message(253, "z\r")), 1);
   EXPECT_EQ(h->Row(1), "? ---> T.HLP");
   EXPECT_EQ(h->Row(2), "? ---> T.HLP");
-  ShowMessage(h->console, 239);
+  ShowMessage(h->console, 253);
   EXPECT_EQ(h->Row(3), "z");
 
   EXPECT_EQ(Load(Message(28, "a\r") + Message(143, "b\r"), LexeditFigures()), 0);

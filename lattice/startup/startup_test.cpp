@@ -72,7 +72,7 @@ TEST(StartUp, LoadFailuresBeforeTheMenuEndWithTheirOwnCode) {
        "......! LATTICE.HLP"},
       {"message file too large",
        [](HeadlessLattice& a) {
-         a.files.AddFile("LATTICE.HLP", testing::TestMessageFile() + std::string(14000, ' '));
+         a.files.AddFile("LATTICE.HLP", testing::TestMessageFile() + std::string(32000, ' '));
        },
        "......! LATTICE.HLP"},
       {"message file ending in the marker",
