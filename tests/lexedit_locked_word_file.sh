@@ -25,18 +25,6 @@ release() {
 }
 trap 'release; tmux_ kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
 
-# type_entry WORD DEFINITION: the type-in command up to the insertion.
-type_entry() {
-  tmux_ send-keys -t e2e S
-  wait_for "Mot" || true
-  tmux_ send-keys -t e2e -l "$1"
-  tmux_ send-keys -t e2e Enter
-  sleep 0.3
-  tmux_ send-keys -t e2e O
-  sleep 0.3
-  tmux_ send-keys -t e2e -l "$2"
-  tmux_ send-keys -t e2e Enter
-}
 # end_type_in: an empty word ends the type-in command.
 end_type_in() {
   sleep 0.5
@@ -46,7 +34,7 @@ end_type_in() {
 
 wait_for "LEXEDIT" || true
 hold
-type_entry chat felin
+lexedit_type_entry chat felin
 check "the wait is shown" "LEXICONC.DAT : verrouillé par un autre programme"
 release
 wait_for "Entrée ajoutée" || true
@@ -54,7 +42,7 @@ end_type_in
 expect_eq "inserted once the lock went" "$(printf 'CA=clue\r\nCHAT=felin\r\n')" "$(cat "$letter_file")"
 
 hold
-type_entry coq oiseau
+lexedit_type_entry coq oiseau
 check "the wait is shown again" "verrouillé par un autre programme"
 tmux_ send-keys -t e2e Escape
 check "Esc gives up" "LEXICONC.DAT : toujours verrouillé ; rien n'est changé."
