@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "lexedit/lexedit_fixture.h"
+#include "lexedit/word_files.h"
 #include "platform/file_replacement.h"
 
 namespace lexedit {
@@ -111,6 +114,53 @@ TEST_F(EntryInsertionTest, AFileReplacedMeanwhileGetsTheEntryInsertedAgain) {
   EXPECT_EQ(lex.File("LEXICONA.DAT"), "ABA=y\r\nABB=other\r\nABC=x\r\nABD=z\r\n");
   EXPECT_EQ(lex.Screen(), "ABA=y\nABC=x\nABD=z\nLEXICONA.DAT#118\nABB=other\nABC=x\nABD=z\n#81\n");
   EXPECT_EQ(lex.files.List("*.COP").size(), 0u);
+}
+
+// Another program holds the letter file locked while the entry goes in:
+// lexedit says so and waits, looking at the keyboard and the clock, and
+// either inserts once the lock is gone or gives up on Esc or after its time
+// limit with the letter file as it was and no copy file left.
+TEST(EntryInsertion, ALockedFileIsWaitedForUntilTheLockGoesEscOrTheTimeLimit) {
+  constexpr int kNever = 0;
+  const struct {
+    const char* name;
+    int unlockedAtTry;  // kNever: the lock stays
+    int idlePolls;  // keyboard looks that see no key
+    bool esc;       // then Esc
+    bool inserted;
+    std::uint64_t waitedMilliseconds;
+  } cases[] = {
+      {"lock goes", 5, 0, false, true, 4 * kLockPollMilliseconds},
+      {"Esc", kNever, 3, true, false, 3 * kLockPollMilliseconds},
+      {"time limit", kNever, kLockWaitMilliseconds / kLockPollMilliseconds, false, false,
+       kLockWaitMilliseconds},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::HeadlessLexedit lex;
+    lex.Prepare();
+    const std::string before = "ABA=y\r\nABD=z\r\n";
+    lex.files.AddFile("LEXICONA.DAT", before);
+    lex.files.SetLocked("LEXICONA.DAT", true);
+    int tries = 0;
+    lex.files.beforeRename = [&] {
+      if (++tries == c.unlockedAtTry) lex.files.SetLocked("LEXICONA.DAT", false);
+    };
+    lex.keys.PushIdle(c.idlePolls);
+    if (c.esc) lex.keys.PushKey(27);
+    if (!c.inserted) lex.keys.PushText(" ");  // the pause after the report
+    const std::uint64_t start = lex.clock.NowMilliseconds();
+
+    EXPECT_EQ(InsertEntry(lex.state, "ABC=x"), c.inserted);
+    EXPECT_EQ(lex.clock.NowMilliseconds() - start, c.waitedMilliseconds);
+    EXPECT_EQ(lex.File("LEXICONA.DAT"), c.inserted ? "ABA=y\r\nABC=x\r\nABD=z\r\n" : before);
+    EXPECT_EQ(lex.files.List("*.COP").size(), 0u);
+    const std::string screen = lex.Screen();
+    EXPECT_NE(screen.find("LEXICONA.DAT#142\n"), std::string::npos) << screen;
+    EXPECT_EQ(screen.find("LEXICONA.DAT#143\n") != std::string::npos, !c.inserted) << screen;
+    EXPECT_TRUE(lex.keys.Exhausted());
+    EXPECT_EQ(lex.keys.ReadsPastEnd(), 0);
+  }
 }
 
 // A changed line takes the place of the old one, in one rewrite when both

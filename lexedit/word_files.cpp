@@ -58,6 +58,27 @@ void CopyRest(LexeditState& state, wordfile::EntryReader& reader, wordfile::Entr
   while (reader.Read(line)) writer.Write(line.text);
 }
 
+namespace {
+
+// Replaces the word file, trying again while another program holds it
+// locked, until the lock goes, the user gives up or the wait runs out.
+int ReplaceOnceUnlocked(LexeditState& state, wordfile::WordFileRewrite& rewrite,
+                        const platform::FileStamp& read) {
+  int error = rewrite.Replace(read);
+  if (error != platform::doserr::kLockViolation) return error;
+  ReportFile(state, rewrite.WordFileName(), filemsg::kLockedWaiting,
+             report::kEndLine | report::kNameAndMessage);
+  for (int waited = 0; error == platform::doserr::kLockViolation &&
+                       waited < kLockWaitMilliseconds && !console::AbortKeyWaiting(state.console);
+       waited += kLockPollMilliseconds) {
+    state.console.clock.Delay(kLockPollMilliseconds);
+    error = rewrite.Replace(read);
+  }
+  return error;
+}
+
+}  // namespace
+
 Replacement ReplaceWordFile(LexeditState& state, wordfile::EntryReader& reader,
                             wordfile::WordFileRewrite& rewrite) {
   const bool readFailed = reader.Failed();
@@ -72,7 +93,12 @@ Replacement ReplaceWordFile(LexeditState& state, wordfile::EntryReader& reader,
     ReportFile(state, rewrite.CopyFileName(), filemsg::kCannotCreate, report::kAll);
     return Replacement::kFailed;
   }
-  const int error = rewrite.Replace(reader.Stamp());
+  const int error = ReplaceOnceUnlocked(state, rewrite, reader.Stamp());
+  if (error == platform::doserr::kLockViolation) {
+    rewrite.Discard();
+    ReportFile(state, rewrite.WordFileName(), filemsg::kStillLocked, report::kAll);
+    return Replacement::kFailed;
+  }
   if (error == platform::doserr::kSharingViolation) {
     rewrite.Discard();
     ReportFile(state, rewrite.WordFileName(), filemsg::kChangedMeanwhile,

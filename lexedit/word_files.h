@@ -29,6 +29,8 @@ constexpr int kCannotCreate = 50;
 constexpr int kRenameFailed = 93;
 constexpr int kCopyingRest = 99;
 constexpr int kChangedMeanwhile = 118;
+constexpr int kLockedWaiting = 142;
+constexpr int kStillLocked = 143;
 }  // namespace filemsg
 
 // prefix + LEXICON + letter + ".DAT"; '@' names the abbreviation file.
@@ -54,13 +56,19 @@ std::unique_ptr<wordfile::WordFileRewrite> CreateCopyFile(LexeditState& state,
 // Shows message 99 and copies every remaining line, empty ones included.
 void CopyRest(LexeditState& state, wordfile::EntryReader& reader, wordfile::EntryWriter& writer);
 
+// How long a replacement waits for another program's lock on the word file
+// before it gives up, and how often it looks meanwhile.
+constexpr int kLockWaitMilliseconds = 30000;
+constexpr int kLockPollMilliseconds = 250;
+
 // How often an operation that needs no answers from the user does its
 // change again after losing the replacement to another program.
 constexpr int kRewriteAttempts = 20;
 
 enum class Replacement {
   kDone,    // the word file holds the new version
-  kFailed,  // reported; the word file stays as it was
+  kFailed,  // reported; the word file stays as it was (also when another
+            // program's lock outlasted the wait: message 143)
   kLost,    // another program replaced the word file since it was read:
             // reported (message 118), the copy deleted; the caller does its
             // change again on the new version
@@ -71,7 +79,11 @@ enum class Replacement {
 // error on the word file (name and message 48) or a write error on the copy
 // file (its name and message 50) keep the word file as it was and delete the
 // copy file; a failed rename shows message 93 and leaves the copy file
-// beside the unchanged word file.
+// beside the unchanged word file. While another program holds the word file
+// locked, message 142 stands after its name and the replacement is tried
+// again every kLockPollMilliseconds; Esc (or the abort letter), or a lock
+// that stays kLockWaitMilliseconds, ends the wait with message 143, the copy
+// file deleted and the word file unchanged.
 Replacement ReplaceWordFile(LexeditState& state, wordfile::EntryReader& reader,
                             wordfile::WordFileRewrite& rewrite);
 

@@ -277,6 +277,18 @@ TEST_F(LexsortFailureTest, RenameFailsAndEndsWithItsCode) {
   EXPECT_EQ(File(Copy('A')), kNew);  // the sorted data is not lost either
 }
 
+// lexsort has no one to ask whether to wait: another program's lock ends it
+// at once with its code, the word file as it was and the sorted copy kept.
+TEST_F(LexsortFailureTest, ALockedWordFileEndsWithItsCodeInsteadOfWaiting) {
+  memory.SetLocked("LEXICONA.DAT", true);
+  Result r = Run({"a"});
+  EXPECT_EQ(r.status, platform::doserr::kLockViolation);
+  EXPECT_NE(r.output.find("Erreur d'entrée/sortie 33: LEXICONA.DAT\n"), std::string::npos)
+      << r.output;
+  EXPECT_EQ(File("LEXICONA.DAT"), kOld);
+  EXPECT_EQ(File(Copy('A')), kNew);
+}
+
 // Another program's version that came in between is not overwritten: it is
 // read and sorted again; a file deleted meanwhile stays deleted.
 TEST_F(LexsortFailureTest, AWordFileReplacedMeanwhileIsSortedAgain) {

@@ -92,7 +92,11 @@ int FileReplacement::Commit() { return CommitIfUnchanged(FileStamp{}); }
 int FileReplacement::CommitIfUnchanged(const FileStamp& readVersion) {
   if (settled_) return error_;
   Close();
-  if (error_ == 0) error_ = fs_.RenameIfUnchanged(temporary_, name_, readVersion);
+  if (error_ == 0) {
+    const int renamed = fs_.RenameIfUnchanged(temporary_, name_, readVersion);
+    if (renamed == doserr::kLockViolation) return renamed;
+    error_ = renamed;
+  }
   if (error_ != 0) {
     if (keepTemporary_) return error_;  // still to be discarded or kept
     fs_.Remove(temporary_);

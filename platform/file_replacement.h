@@ -65,6 +65,8 @@ class FileReplacement : public OutputFile {
   // (see FileSystem::RenameIfUnchanged): doserr::kSharingViolation when
   // another writer replaced it since; the new content is then dropped
   // (kept when KeepTemporaryOnFailure) and the other's file stays.
+  // doserr::kLockViolation while another program holds the file locked:
+  // nothing is settled, and the commit can be tried again.
   int CommitIfUnchanged(const FileStamp& readVersion);
   // Drops the new content and removes the temporary file; the old file
   // stays. Returns the result of the removal.

@@ -118,6 +118,25 @@ TEST(FileReplacement, CommitIfUnchangedKeepsAnotherWritersFile) {
   EXPECT_FALSE(fs.Exists(out->TemporaryName()));
 }
 
+// A commit refused by another program's lock leaves the replacement as it
+// was, to be committed once the lock has gone.
+TEST(FileReplacement, CommitIfUnchangedCanBeTriedAgainAfterALock) {
+  MemoryFileSystem fs;
+  fs.AddFile("LEXICONA.DAT", "old");
+  int error = 0;
+  const FileStamp read = fs.OpenRead("LEXICONA.DAT", &error)->Stamp();
+  auto out = FileReplacement::Begin(fs, "LEXICONA.DAT", &error);
+  out->Write("new");
+  fs.SetLocked("LEXICONA.DAT", true);
+  EXPECT_EQ(out->CommitIfUnchanged(read), doserr::kLockViolation);
+  EXPECT_EQ(fs.Content("LEXICONA.DAT"), "old");
+  EXPECT_EQ(fs.Content(out->TemporaryName()), "new");
+  fs.SetLocked("LEXICONA.DAT", false);
+  EXPECT_EQ(out->CommitIfUnchanged(read), 0);
+  EXPECT_EQ(fs.Content("LEXICONA.DAT"), "new");
+  EXPECT_FALSE(fs.Exists(out->TemporaryName()));
+}
+
 TEST(FileReplacement, MissingDirectoryIsReportedAtBegin) {
   MemoryFileSystem fs;
   int error = 0;

@@ -21,6 +21,7 @@ constexpr int kNotSameDevice = 17;
 constexpr int kWriteFault = 29;
 constexpr int kReadFault = 30;
 constexpr int kSharingViolation = 32;  // another writer replaced the file first
+constexpr int kLockViolation = 33;     // another program holds the file locked
 constexpr int kFileExists = 80;
 constexpr int kDiskFull = 101;  // as the old runtime reported a full disk
 }  // namespace doserr
@@ -84,7 +85,10 @@ class FileSystem {
   // changes, when another writer replaced or changed it since. Writers that
   // all replace through this do the test and the rename one at a time (the
   // disk locks the file meanwhile), so of two that read one version only the
-  // first replaces it. An unknown stamp renames without a test.
+  // first replaces it. kLockViolation, and nothing changes, while another
+  // program holds `to` locked: never waited for here, so that the caller can
+  // try again in its own time and let the user give up. An unknown stamp
+  // renames without a test.
   virtual int RenameIfUnchanged(std::string_view from, std::string_view to,
                                 const FileStamp& expected);
   // Whether a file or directory of that name exists.

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -116,11 +117,18 @@ class RealDisk {
   void PutDirectory(const std::string& hostName) {
     std::filesystem::create_directories(std::filesystem::path(dir_) / hostName);
   }
+  // Another program's lock on the file, as util-linux flock(1) takes it.
+  void HoldLock(const std::string& hostName) {
+    lockFd_ = ::open((std::filesystem::path(dir_) / hostName).c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(lockFd_, LOCK_EX), 0);
+  }
+  void ReleaseLock(const std::string& /*hostName*/) { ::close(lockFd_); }
   FileSystem& fs() { return fs_; }
 
  private:
   std::string dir_;
   RealFileSystem fs_{DosPathMapper()};
+  int lockFd_ = -1;
 };
 
 class InMemory {
@@ -131,6 +139,8 @@ class InMemory {
     fs_.AddFile("/WORK/" + DosNameFromHost(hostName), content);
   }
   void PutDirectory(const std::string& hostName) { fs_.AddDirectory("/WORK/" + hostName); }
+  void HoldLock(const std::string& hostName) { fs_.SetLocked("/WORK/" + hostName, true); }
+  void ReleaseLock(const std::string& hostName) { fs_.SetLocked("/WORK/" + hostName, false); }
   FileSystem& fs() { return fs_; }
 
  private:
@@ -291,6 +301,26 @@ TYPED_TEST(FileSystemTest, RenameIfUnchangedReplacesOnlyTheVersionRead) {
   // Without a version it is a plain rename.
   EXPECT_EQ(this->fs().RenameIfUnchanged(this->Name("B.TMP"), this->Name("WORDS.DAT"), {}), 0);
   EXPECT_EQ(this->Read("WORDS.DAT"), "v3");
+}
+
+// Another program's lock is not waited for: the rename is refused at once,
+// and done when tried again after the lock is given back.
+TYPED_TEST(FileSystemTest, RenameIfUnchangedOverALockedFileIsRefusedUntilTheLockGoes) {
+  this->disk_.Put("WORDS.DAT", "v1");
+  int error = 0;
+  auto in = this->fs().OpenRead(this->Name("WORDS.DAT"), &error);
+  ASSERT_NE(in, nullptr);
+  const FileStamp read = in->Stamp();
+  in->Close();
+  EXPECT_EQ(this->Write("A.TMP", "v2"), 0);
+  this->disk_.HoldLock("WORDS.DAT");
+  EXPECT_EQ(this->fs().RenameIfUnchanged(this->Name("A.TMP"), this->Name("WORDS.DAT"), read),
+            doserr::kLockViolation);
+  EXPECT_EQ(this->Read("WORDS.DAT"), "v1");
+  EXPECT_EQ(this->Read("A.TMP"), "v2");
+  this->disk_.ReleaseLock("WORDS.DAT");
+  EXPECT_EQ(this->fs().RenameIfUnchanged(this->Name("A.TMP"), this->Name("WORDS.DAT"), read), 0);
+  EXPECT_EQ(this->Read("WORDS.DAT"), "v2");
 }
 
 TYPED_TEST(FileSystemTest, RemoveAndAppend) {

@@ -270,10 +270,21 @@ int MemoryFileSystem::RenameIfUnchanged(std::string_view from, std::string_view 
   if (expected.known) {
     MemoryProbe probe(*this);
     const ResolvedPath target = ResolveExisting(probe, Normalize(to));
+    if (target.error == 0 && locked_.count(target.path)) return doserr::kLockViolation;
     if (target.error != 0 || !(StampOf(nodes_.at(target.path)) == expected))
       return doserr::kSharingViolation;
   }
   return Move(from, to);
+}
+
+void MemoryFileSystem::SetLocked(std::string_view name, bool locked) {
+  MemoryProbe probe(*this);
+  const ResolvedPath resolved = ResolveExisting(probe, Normalize(name));
+  if (resolved.error != 0) return;
+  if (locked)
+    locked_.insert(resolved.path);
+  else
+    locked_.erase(resolved.path);
 }
 
 bool MemoryFileSystem::Exists(std::string_view name) {

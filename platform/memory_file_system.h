@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,10 @@ class MemoryFileSystem : public FileSystem {
   // Runs at the start of every Rename and RenameIfUnchanged: another
   // program's change can be made there.
   std::function<void()> beforeRename;
+  // Another program takes or gives back its lock on an existing file:
+  // while it holds it, RenameIfUnchanged over the file fails with
+  // doserr::kLockViolation.
+  void SetLocked(std::string_view name, bool locked);
 
   std::unique_ptr<InputFile> OpenRead(std::string_view name, int* error) override;
   std::unique_ptr<OutputFile> Create(std::string_view name, int* error) override;
@@ -74,6 +79,7 @@ class MemoryFileSystem : public FileSystem {
   std::vector<std::string> journal_;
   std::size_t capacity_ = SIZE_MAX;
   std::uint64_t lastSerial_ = 0;
+  std::set<std::string> locked_;  // host paths
 };
 
 }  // namespace platform

@@ -278,20 +278,23 @@ int RealFileSystem::RenameIfUnchanged(std::string_view from, std::string_view to
   if (source.error != 0) return source.error;
   const ResolvedPath target = ResolveForCreate(probe, mapper_.ToHost(to));
   if (target.error != 0) return target.error;
-  // The lock sits on the version there is now. A writer that waited for it
-  // finds the name holding another version afterwards and backs off.
+  // The lock sits on the version there is now. A writer that finds it taken
+  // is told at once; trying again later, it finds the name holding another
+  // version and backs off.
   const int fd = ::open(HostPath(target.path), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return errno == ENOENT ? doserr::kSharingViolation
                                      : DosErrorFromErrno(errno, doserr::kWriteFault);
   int result = 0;
-  while ((result = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+  while ((result = ::flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
   }
   struct stat locked;
   struct stat current;
-  if (result != 0 || ::fstat(fd, &locked) != 0 ||
-      ::stat(HostPath(target.path), &current) != 0 ||
-      locked.st_dev != current.st_dev || locked.st_ino != current.st_ino ||
-      !(StampOf(current) == expected)) {
+  if (result != 0 && errno == EWOULDBLOCK) {
+    result = doserr::kLockViolation;
+  } else if (result != 0 || ::fstat(fd, &locked) != 0 ||
+             ::stat(HostPath(target.path), &current) != 0 ||
+             locked.st_dev != current.st_dev || locked.st_ino != current.st_ino ||
+             !(StampOf(current) == expected)) {
     result = doserr::kSharingViolation;
   } else if (::rename(HostPath(source.path), HostPath(target.path)) != 0) {
     result = DosErrorFromErrno(errno, doserr::kWriteFault);

@@ -12,15 +12,7 @@ else
   echo "FAIL: no title line"; screen_text; failures=$((failures + 1))
 fi
 
-tmux_ send-keys -t e2e S
-wait_for "Mot" || true
-tmux_ send-keys -t e2e -l chat
-tmux_ send-keys -t e2e Enter
-sleep 0.3
-tmux_ send-keys -t e2e O
-sleep 0.3
-tmux_ send-keys -t e2e -l "félin"
-tmux_ send-keys -t e2e Enter
+lexedit_type_entry chat "félin"
 sleep 0.3
 tmux_ send-keys -t e2e Enter
 sleep 0.3

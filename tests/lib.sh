@@ -75,6 +75,19 @@ check() {  # check WHAT TEXT: waits for TEXT on the screen
     echo "FAIL: $1: [$2] not on the screen"; screen_text; failures=$((failures + 1))
   fi
 }
+# lexedit_type_entry WORD DEFINITION: lexedit's type-in command (S) up to
+# the insertion of the entry.
+lexedit_type_entry() {
+  tmux_ send-keys -t e2e S
+  wait_for "Mot" || true
+  tmux_ send-keys -t e2e -l "$1"
+  tmux_ send-keys -t e2e Enter
+  sleep 0.3
+  tmux_ send-keys -t e2e O
+  sleep 0.3
+  tmux_ send-keys -t e2e -l "$2"
+  tmux_ send-keys -t e2e Enter
+}
 wait_for() {  # wait_for TEXT: polls the pane for up to 30 s
   for _ in $(seq 300); do
     screen_text | grep -qF -- "$1" && return 0

@@ -53,7 +53,9 @@ class WordFileRewrite {
   // rename error; the word file is then as it was and the copy file stays.
   // platform::doserr::kSharingViolation: another program replaced the word
   // file since it was read; the caller discards the copy and does its
-  // change again on the new version.
+  // change again on the new version. platform::doserr::kLockViolation:
+  // another program holds the word file locked; nothing changed, and Replace
+  // can be called again.
   int Replace(const platform::FileStamp& read);
   // Closes (if open) and deletes the copy file; the word file stays as it
   // was. Returns 0 or the delete error.

@@ -85,6 +85,27 @@ bool Breaks(std::string_view tag) {
   return false;
 }
 
+// Where a closer ("-->", ">") next stands at or after a position, for
+// positions that never go back. A search is remembered, so unclosed markup
+// repeated all through a text does not search its rest again each time.
+class NextCloser {
+ public:
+  NextCloser(std::string_view text, std::string_view closer) : text_(text), closer_(closer) {}
+  std::size_t From(std::size_t pos) {
+    if (!searched_ || found_ < pos) {
+      found_ = text_.find(closer_, pos);
+      searched_ = true;
+    }
+    return found_;
+  }
+
+ private:
+  std::string_view text_;
+  std::string_view closer_;
+  std::size_t found_ = std::string_view::npos;
+  bool searched_ = false;
+};
+
 }  // namespace
 
 std::string PlainTextOfHtml(std::string_view html) {
@@ -95,13 +116,15 @@ std::string PlainTextOfHtml(std::string_view html) {
     blankDue = false;
     text += part;
   };
+  NextCloser commentEnd(html, "-->");
+  NextCloser tagEnd(html, ">");
   std::size_t i = 0;
   while (i < html.size()) {
     const char ch = html[i];
     if (ch == '<' && i + 1 < html.size() &&
         (IsAsciiLetter(html[i + 1]) || html[i + 1] == '/' || html[i + 1] == '!')) {
       const bool comment = html.substr(i, 4) == "<!--";
-      const std::size_t end = comment ? html.find("-->", i + 4) : html.find('>', i + 1);
+      const std::size_t end = comment ? commentEnd.From(i + 4) : tagEnd.From(i + 1);
       if (end != std::string_view::npos) {
         blankDue = blankDue || Breaks(html.substr(i + 1, end - i - 1));
         i = end + (comment ? 3 : 1);
@@ -109,13 +132,14 @@ std::string PlainTextOfHtml(std::string_view html) {
       }
     }
     if (ch == '&') {
-      const std::size_t end = html.find(';', i + 1);
-      if (end != std::string_view::npos && end - i - 1 <= kLongestReference)
-        if (const std::optional<char32_t> c = Reference(html.substr(i + 1, end - i - 1))) {
+      // A ";" further away than the longest reference ends none.
+      const std::size_t end = html.substr(i + 1, kLongestReference + 1).find(';');
+      if (end != std::string_view::npos)
+        if (const std::optional<char32_t> c = Reference(html.substr(i + 1, end))) {
           std::string character;
           platform::AppendUtf8(character, *c == 0xA0 ? U' ' : *c);
           append(character);
-          i = end + 1;
+          i += end + 2;
           continue;
         }
     }
