@@ -72,10 +72,10 @@ TEST_F(MessageFileTest, MarkerAsLastByteIsReportedAsBadNumber) {
 }
 
 TEST_F(MessageFileTest, NumbersOutsideTheProgramsRange) {
-  EXPECT_EQ(Load("title\r\n" + Message(31, "x\r") + Message(240, "y\r") + Message(239, "z\r")), 1);
+  EXPECT_EQ(Load("title\r\n" + Message(31, "x\r") + Message(250, "y\r") + Message(249, "z\r")), 1);
   EXPECT_EQ(h->Row(1), "? ---> T.HLP");
   EXPECT_EQ(h->Row(2), "? ---> T.HLP");
-  ShowMessage(h->console, 239);
+  ShowMessage(h->console, 249);
   EXPECT_EQ(h->Row(3), "z");
 
   EXPECT_EQ(Load(Message(28, "a\r") + Message(143, "b\r"), LexeditFigures()), 0);
