@@ -1,5 +1,8 @@
 #include "platform/escaped_text.h"
 
+#include <algorithm>
+
+#include "platform/cp437.h"
 #include "platform/utf8.h"
 
 namespace platform {
@@ -30,6 +33,21 @@ std::string EscapeControls(std::string_view text) {
     else
       out += bytes;
     text.remove_prefix(length);
+  }
+  return out;
+}
+
+std::string EscapeCp437Name(std::string_view name) {
+  std::string out;
+  while (!name.empty()) {
+    const std::size_t control = std::min(
+        name.size(), static_cast<std::size_t>(std::find_if(name.begin(), name.end(), [](char c) {
+                                                return static_cast<unsigned char>(c) < 0x20 ||
+                                                       c == 0x7F;
+                                              }) - name.begin()));
+    out += Cp437ToUtf8(name.substr(0, control));
+    if (control < name.size()) AppendEscaped(out, name.substr(control, 1));
+    name.remove_prefix(std::min(name.size(), control + 1));
   }
   return out;
 }

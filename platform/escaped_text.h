@@ -12,4 +12,8 @@ namespace platform {
 // open an escape sequence. Other UTF-8 stays as it is.
 std::string EscapeControls(std::string_view text);
 
+// A code page 437 name (of a file) in UTF-8 for such a line: its control
+// bytes written as \xNN first, where code page 437 would show a glyph.
+std::string EscapeCp437Name(std::string_view name);
+
 }  // namespace platform

@@ -25,5 +25,10 @@ TEST(EscapeControls, ControlBytesAndBrokenUtf8AreWrittenAsHex) {
   for (const Case& c : cases) EXPECT_EQ(c.shown, EscapeControls(c.text)) << c.text;
 }
 
+TEST(EscapeCp437Name, ControlBytesEscapedTheRestAsUtf8) {
+  EXPECT_EQ(EscapeCp437Name("R\x84tsel.RTL"), "R\xc3\xa4tsel.RTL");
+  EXPECT_EQ(EscapeCp437Name("E\x1bX\x7f.RTL\x0d"), "E\\x1bX\\x7f.RTL\\x0d");
+}
+
 }  // namespace
 }  // namespace platform

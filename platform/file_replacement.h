@@ -71,6 +71,9 @@ class FileReplacement : public OutputFile {
   // Drops the new content and removes the temporary file; the old file
   // stays. Returns the result of the removal.
   int Discard();
+  // Hands the closed temporary file to another (a set of files renames
+  // it): the replacement no longer renames or removes it.
+  void Abandon() { settled_ = true; }
   // A failed commit and a replacement dropped without commit or discard
   // leave the temporary file on the disk (a word file's copy file).
   void KeepTemporaryOnFailure() { keepTemporary_ = true; }

@@ -17,6 +17,25 @@ int FileSystem::RenameIfUnchanged(std::string_view from, std::string_view to,
   return Rename(from, to);
 }
 
+int FileSystem::Link(std::string_view from, std::string_view to) {
+  std::string content;
+  if (const int error = ReadWholeFile(*this, from, content); error != 0) return error;
+  int error = 0;
+  std::unique_ptr<OutputFile> copy = CreateNew(to, &error);
+  if (!copy) return error;
+  error = copy->Write(content);
+  if (error == 0) error = copy->Sync();
+  const int closeError = copy->Close();
+  if (error == 0) error = closeError;
+  if (error != 0) Remove(to);
+  return error;
+}
+
+std::unique_ptr<FileLock> FileSystem::Lock(std::string_view /*name*/, int* error) {
+  *error = 0;
+  return std::make_unique<FileLock>();
+}
+
 bool LineReader::Fill() {
   if (pos_ < size_) return true;
   if (eof_ || failed_) return false;

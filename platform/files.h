@@ -56,6 +56,12 @@ class OutputFile {
   virtual int Close() = 0;
 };
 
+// Held while a set of files is written or finished; released when destroyed.
+class FileLock {
+ public:
+  virtual ~FileLock() = default;
+};
+
 struct DirEntry {
   std::string name;  // as stored on disk
   bool directory = false;
@@ -97,6 +103,15 @@ class FileSystem {
   // directory, a pipe, a device. Nothing is written into such a name, nor
   // put in its place.
   virtual bool ExistsAsNonFile(std::string_view /*name*/) { return false; }
+  // Makes `to` a second name of the file `from` (`to` must not exist), so
+  // that `from` can be replaced while `to` keeps its content. Where the
+  // disk has no such names the content is copied to a new, durable file.
+  virtual int Link(std::string_view from, std::string_view to);
+  // Takes the exclusive lock of the lock file `name` (created as needed),
+  // waiting while another process holds it. Null, with the error, when the
+  // lock file cannot be made. A lock held here is not taken a second time
+  // by the same process.
+  virtual std::unique_ptr<FileLock> Lock(std::string_view name, int* error);
   // Entries matching a pattern whose last component may hold "*" and "?"
   // (matched without regard to case, "*.*" matching every name), files and
   // directories alike, in name order, without "." and "..".

@@ -232,12 +232,45 @@ int MemoryFileSystem::Rename(std::string_view from, std::string_view to) {
   return Move(from, to);
 }
 
+namespace {
+
+class MemoryFileLock : public FileLock {
+ public:
+  MemoryFileLock(std::shared_ptr<std::set<std::string>> locks, std::string path)
+      : locks_(std::move(locks)), path_(std::move(path)) {}
+  ~MemoryFileLock() override { locks_->erase(path_); }
+  MemoryFileLock(const MemoryFileLock&) = delete;
+  MemoryFileLock& operator=(const MemoryFileLock&) = delete;
+
+ private:
+  std::shared_ptr<std::set<std::string>> locks_;
+  std::string path_;
+};
+
+}  // namespace
+
+std::unique_ptr<FileLock> MemoryFileSystem::Lock(std::string_view name, int* error) {
+  const std::string path = Normalize(name);
+  if (!locks_->insert(path).second) {
+    *error = doserr::kSharingViolation;
+    return nullptr;
+  }
+  *error = 0;
+  return std::make_unique<MemoryFileLock>(locks_, path);
+}
+
+bool MemoryFileSystem::Locked(std::string_view name) const {
+  return locks_->count(Normalize(name)) > 0;
+}
+
 int MemoryFileSystem::Move(std::string_view from, std::string_view to) {
   MemoryProbe probe(*this);
   const ResolvedPath source = ResolveExisting(probe, Normalize(from));
   if (source.error != 0) return source.error;
   const ResolvedPath target = ResolveForCreate(probe, Normalize(to));
   if (target.error != 0) return target.error;
+  if (renameError)
+    if (const int error = renameError(source.path, target.path); error != 0) return error;
   if (source.path == target.path) return 0;
   // Like rename(2): a directory moves only onto nothing, a file not onto a directory.
   const Node moving = nodes_.at(source.path);

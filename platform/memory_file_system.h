@@ -45,6 +45,11 @@ class MemoryFileSystem : public FileSystem {
   // while it holds it, RenameIfUnchanged over the file fails with
   // doserr::kLockViolation.
   void SetLocked(std::string_view name, bool locked);
+  // Decides the result of every Rename and RenameIfUnchanged from the host
+  // paths, before anything moves: an error fails it, as on an immutable file.
+  std::function<int(const std::string& from, const std::string& to)> renameError;
+  // Whether the lock file `name` is held now.
+  bool Locked(std::string_view name) const;
 
   std::unique_ptr<InputFile> OpenRead(std::string_view name, int* error) override;
   std::unique_ptr<OutputFile> Create(std::string_view name, int* error) override;
@@ -54,6 +59,9 @@ class MemoryFileSystem : public FileSystem {
   int Rename(std::string_view from, std::string_view to) override;
   int RenameIfUnchanged(std::string_view from, std::string_view to,
                         const FileStamp& expected) override;
+  // The lock of a single process: taking a held lock again is refused
+  // with doserr::kSharingViolation (it would wait for ever).
+  std::unique_ptr<FileLock> Lock(std::string_view name, int* error) override;
   bool Exists(std::string_view name) override;
   bool ExistsAsNonFile(std::string_view name) override;
   std::vector<DirEntry> List(std::string_view pattern) override;
@@ -76,6 +84,7 @@ class MemoryFileSystem : public FileSystem {
 
   DosPathMapper mapper_;
   std::map<std::string, Node> nodes_ = {{"/", Node{true, nullptr}}};
+  std::shared_ptr<std::set<std::string>> locks_ = std::make_shared<std::set<std::string>>();
   std::vector<std::string> journal_;
   std::size_t capacity_ = SIZE_MAX;
   std::uint64_t lastSerial_ = 0;

@@ -305,6 +305,76 @@ int RealFileSystem::RenameIfUnchanged(std::string_view from, std::string_view to
   return result;
 }
 
+int RealFileSystem::Link(std::string_view from, std::string_view to) {
+  DiskProbe probe;
+  const ResolvedPath source = ResolveExisting(probe, mapper_.ToHost(from));
+  if (source.error != 0) return source.error;
+  const ResolvedPath target = ResolveForCreate(probe, mapper_.ToHost(to));
+  if (target.error != 0) return target.error;
+  if (::link(HostPath(source.path), HostPath(target.path)) == 0) {
+    SyncDirectoryOf(target.path);
+    return 0;
+  }
+  if (errno == EPERM || errno == ENOTSUP || errno == EMLINK || errno == ENOSYS)
+    return FileSystem::Link(from, to);  // a disk without second names (FAT)
+  return errno == EEXIST ? doserr::kFileExists : DosErrorFromErrno(errno, doserr::kWriteFault);
+}
+
+namespace {
+
+// The lock file is removed by its last holder; a process that waited on a
+// removed one finds another file under the name and locks that instead.
+class DiskFileLock : public FileLock {
+ public:
+  DiskFileLock(std::string path, int fd) : path_(std::move(path)), fd_(fd) {}
+  ~DiskFileLock() override {
+    ::unlink(path_.c_str());
+    ::close(fd_);
+  }
+  DiskFileLock(const DiskFileLock&) = delete;
+  DiskFileLock& operator=(const DiskFileLock&) = delete;
+
+ private:
+  std::string path_;
+  int fd_;
+};
+
+}  // namespace
+
+std::unique_ptr<FileLock> RealFileSystem::Lock(std::string_view name, int* error) {
+  DiskProbe probe;
+  const ResolvedPath resolved = ResolveForCreate(probe, mapper_.ToHost(name));
+  if (resolved.error != 0) {
+    *error = resolved.error;
+    return nullptr;
+  }
+  const char* path = HostPath(resolved.path);
+  for (;;) {
+    const int fd = ::open(path, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0) {
+      *error = DosErrorFromErrno(errno, doserr::kAccessDenied);
+      return nullptr;
+    }
+    int result = 0;
+    while ((result = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+    }
+    struct stat locked;
+    struct stat current;
+    if (result != 0 || ::fstat(fd, &locked) != 0 || !S_ISREG(locked.st_mode)) {
+      *error = result != 0 ? DosErrorFromErrno(errno, doserr::kAccessDenied)
+                           : doserr::kAccessDenied;
+      ::close(fd);
+      return nullptr;
+    }
+    if (::stat(path, &current) == 0 && current.st_dev == locked.st_dev &&
+        current.st_ino == locked.st_ino) {
+      *error = 0;
+      return std::make_unique<DiskFileLock>(resolved.path, fd);
+    }
+    ::close(fd);  // removed by the holder before: lock the file there now
+  }
+}
+
 bool RealFileSystem::Exists(std::string_view name) {
   DiskProbe probe;
   return ResolveExisting(probe, mapper_.ToHost(name)).error == 0;

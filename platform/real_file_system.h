@@ -19,6 +19,8 @@ class RealFileSystem : public FileSystem {
   int Rename(std::string_view from, std::string_view to) override;
   int RenameIfUnchanged(std::string_view from, std::string_view to,
                         const FileStamp& expected) override;
+  int Link(std::string_view from, std::string_view to) override;
+  std::unique_ptr<FileLock> Lock(std::string_view name, int* error) override;
   bool Exists(std::string_view name) override;
   bool ExistsAsNonFile(std::string_view name) override;
   std::vector<DirEntry> List(std::string_view pattern) override;

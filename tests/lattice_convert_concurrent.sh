@@ -2,7 +2,7 @@
 # Two lattice-convert processes write different puzzles to the same name at
 # the same time, a few rounds: both succeed (each writes its own temporary
 # files), the grid file and the definitions file each hold one of the two
-# puzzles whole, and no temporary file stays behind.
+# puzzles whole, both the same one, and no temporary file stays behind.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/two_puzzles.sh"
 
@@ -31,6 +31,9 @@ for round in 1 2 3 4 5 6; do
   expect_eq "round $round: nothing said" "" "$(cat out.first out.second)"
   one_of "round $round: the grid file is one puzzle whole" OUT.RTL ALONE_FIRST.RTL ALONE_SECOND.RTL
   one_of "round $round: the definitions file is one puzzle whole" OUT.RTD ALONE_FIRST.RTD ALONE_SECOND.RTD
+  grid_of=SECOND
+  cmp -s OUT.RTL ALONE_FIRST.RTL && grid_of=FIRST
+  one_of "round $round: the definitions are the grid's" OUT.RTD "ALONE_$grid_of.RTD"
   expect_eq "round $round: no temporary file left" "OUT.RTD OUT.RTL" "$(echo OUT.*)"
 done
 

@@ -15,7 +15,6 @@
 #include "lattice/puzzle/file_names.h"
 #include "lattice/puzzle/grid_file_format.h"
 #include "lattice/puzzle/puzzle_files.h"
-#include "platform/pair_replacement.h"
 
 namespace editor {
 namespace {
@@ -34,6 +33,8 @@ constexpr int kDropEntriesQuestion = 231;
 constexpr int kLoadPrompt = 232;
 constexpr int kCannotOpen = 233;
 constexpr int kPairFinished = 235;
+constexpr int kForeignPairFile = 240;
+constexpr int kSaveUndone = 241;
 
 // The edit file as the configuration keeps it: a grid file without its
 // extension, an exchange file (.IPUZ, .PUZ) with it, so that the automatic
@@ -172,11 +173,15 @@ void TakeDefinitions(editor::Editor& e, puzzle::DefinitionsFile d) {
   OfferLock(e, anyEntry, d.scrambled, d.key);
 }
 
-// A save of `gridName` interrupted between its two renames is finished
-// before the pair is read or written again; message 235 says so.
-void FinishInterruptedSave(editor::Editor& e, const std::string& gridName) {
-  if (platform::FinishInterruptedPair(e.app.files, gridName) == 0) return;
-  ShowAfterName(e, gridName, kPairFinished);
+// What the reader or writer of `gridName` found left by interrupted saves:
+// a save finished (message 235) or undone (241), a pair file that is not a
+// save of this puzzle and stays as it is (240).
+void ShowSettledSaves(editor::Editor& e, const std::string& gridName,
+                      const platform::FileSetReport& settled) {
+  if (settled.finished > 0) ShowAfterName(e, gridName, kPairFinished);
+  if (settled.rolledBack > 0) ShowAfterName(e, gridName, kSaveUndone);
+  for (const std::string& pairFile : settled.refused)
+    ShowAfterName(e, pairFile, kForeignPairFile);
 }
 
 // Sends text line by line, each line ended by OutNewLine.
@@ -220,10 +225,10 @@ void LoadPuzzle(editor::Editor& e) {
     return;
   }
   file->Close();
-  FinishInterruptedSave(e, name);
   // Both files are read before the puzzle changes: one that cannot be read
   // to its end is named and the puzzle stays as it was.
   puzzle::PuzzleFiles read = puzzle::ReadPuzzleFiles(e.app.files, name);
+  ShowSettledSaves(e, name, read.settled);
   if (read.error != 0) {
     ReportUnopened(e, read.failedFile, read.error);
     editor::CloseMessageBox(e);
@@ -314,7 +319,7 @@ void SavePuzzle(editor::Editor& e) {
     SaveExchangeFile(e, grid, name, format);
     return;
   }
-  if (grid.toFile) FinishInterruptedSave(e, name);
+  if (grid.toFile) ShowSettledSaves(e, name, puzzle::SettlePuzzleFiles(e.app.files, name));
   const std::string key =
       !s.locked && e.app.settings.offerScramble ? AskScrambleKey(e) : std::string();
 

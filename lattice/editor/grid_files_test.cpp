@@ -92,6 +92,44 @@ TEST_F(GridFileCommands, SaveAsksBeforeReplacingAFile) {
   EXPECT_TRUE(b.keys.Exhausted());
 }
 
+// A save of the name killed between its renames is finished (and said)
+// before the new save, which then stays.
+TEST_F(GridFileCommands, SaveFinishesAnInterruptedSaveBeforeItReplacesIt) {
+  MakePuzzle();
+  puzzle.fileName = "RAETSEL.RTL";
+  b.files.AddFile("RAETSEL.RTL", "old grid");
+  b.files.AddFile("RAETSEL.RTD", "stale definitions");
+  b.files.AddFile("RAETSEL.RTL.4194400.$$$", "stale grid");
+  b.files.AddFile("RAETSEL.RTL.4194400.PR$", "RAETSEL.RTL.4194400.$$$|RAETSEL.RTL|\r\nEND\r\n");
+  Keys("J");
+  LetWaitRunOut();
+  SavePuzzle(b.editor);
+  EXPECT_EQ(File("RAETSEL.RTL"), kGridBytes);
+  EXPECT_EQ(File("RAETSEL.RTD"), kDefinitionBytes);
+  EXPECT_EQ(b.files.List("RAETSEL.*").size(), 2u);
+  EXPECT_EQ(b.Bells(), 1);  // the interrupted save completed
+  EXPECT_FALSE(puzzle.modified);
+}
+
+// A pair file beside the grid that names a file outside the folder: said,
+// and nothing renamed.
+TEST_F(GridFileCommands, LoadLeavesAPairFileNamingOtherFilesAlone) {
+  b.files.AddFile("VICTIM", "victim");
+  b.files.AddFile("GRIDS/PAYLOAD", "payload");
+  b.files.AddFile("GRIDS/G.RTL", kGridBytes);
+  b.files.AddFile("GRIDS/G.RTD", kDefinitionBytes);
+  b.files.AddFile("GRIDS/G.RTL.1.PR$", "PAYLOAD|../VICTIM\r\nEND\r\n");
+  Keys("\b\b\b\b\bGRIDS/G\r");
+  LetWaitRunOut();
+  Keys("N");
+  LoadPuzzle(b.editor);
+  EXPECT_EQ(File("VICTIM"), "victim");
+  EXPECT_EQ(File("GRIDS/PAYLOAD"), "payload");
+  EXPECT_TRUE(b.files.Exists("GRIDS/G.RTL.1.PR$"));
+  EXPECT_EQ(puzzle.working.At(1, 1), 'K');
+  EXPECT_EQ(b.Bells(), 1);  // the pair file named
+}
+
 TEST_F(GridFileCommands, EmptyNameCancelsTheSave) {
   MakePuzzle();
   Keys("\r");

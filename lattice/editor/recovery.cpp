@@ -7,7 +7,6 @@
 #include "lattice/editor/editor_screen.h"
 #include "lattice/puzzle/grid_file_format.h"
 #include "lattice/puzzle/puzzle_files.h"
-#include "platform/pair_replacement.h"
 
 namespace editor {
 namespace {
@@ -51,25 +50,19 @@ int WriteRecoveryPair(const Editor& e) {
   saved.MarkExtentStale();
   UpdateExtent(saved);
   puzzle::OrderEntries(saved);
-  // An earlier write cut between its renames must not be finished later
-  // over this one.
-  platform::FinishInterruptedPair(files, kRecoveryGridName);
-  int error = 0;
-  std::unique_ptr<platform::FileReplacement> grid =
-      platform::FileReplacement::Begin(files, kRecoveryGridName, &error);
-  if (!grid) return error;
-  std::unique_ptr<platform::FileReplacement> definitions =
-      platform::FileReplacement::Begin(files, kRecoveryDefinitionsName, &error);
-  if (!definitions) return error;
-  grid->Write(puzzle::GridFileText(saved, nullptr));
-  definitions->Write(puzzle::DefinitionsFileText(saved, ""));
-  return platform::CommitPair(*grid, *definitions);
+  // Written as one set, which first settles an earlier write cut between
+  // its renames, so that it is never finished later over this one.
+  return puzzle::WritePuzzleContents(
+             files, kRecoveryGridName,
+             {{kRecoveryGridName, puzzle::GridFileText(saved, nullptr)},
+              {kRecoveryDefinitionsName, puzzle::DefinitionsFileText(saved, "")}})
+      .error;
 }
 
 bool OfferRecoveryPair(Editor& e) {
   platform::FileSystem& files = e.app.files;
   console::Console& c = e.console();
-  platform::FinishInterruptedPair(files, kRecoveryGridName);
+  puzzle::SettlePuzzleFiles(files, kRecoveryGridName);
   if (!files.Exists(kRecoveryGridName) || files.ExistsAsNonFile(kRecoveryGridName)) return false;
   c.messageText = kRecoveryGridName;
   ShowBoxMessage(e, kRecoveryQuestion);

@@ -14,9 +14,9 @@
 #include "lattice/fill/given_words.h"
 #include "lattice/fill/grid_check.h"
 #include "lattice/puzzle/grid_file_format.h"
+#include "lattice/puzzle/puzzle_files.h"
 #include "lattice/words/word_list_file.h"
 #include "platform/escaped_text.h"
-#include "platform/file_replacement.h"
 #include "platform/random.h"
 
 namespace fill {
@@ -182,6 +182,12 @@ int BadInput(std::ostream& err, std::string_view file, std::string_view text) {
   return kBatchBadInput;
 }
 
+void ReportSettled(std::ostream& err, std::string_view gridName,
+                   const platform::FileSetReport& settled) {
+  for (const auto& [name, text] : puzzle::SettledNotes(gridName, settled))
+    err << "lattice-fill: " << platform::EscapeControls(name) << ": " << text << "\n";
+}
+
 }  // namespace
 
 bool LoadWordListFile(platform::InputFile& file, const config::LetterTable& letters,
@@ -247,10 +253,11 @@ int RunBatchFill(const std::vector<std::string>& args, platform::FileSystem& fil
   }
   puzzle::Grid grid;
   {
-    std::unique_ptr<platform::InputFile> file = files.OpenRead(o.grid, &openError);
-    if (!file) return BadInput(err, o.grid, "cannot be opened");
-    const bool read = puzzle::ReadGridFile(*file, grid);
-    if (file->Close() != 0 || !read) return BadInput(err, o.grid, "cannot be read");
+    const puzzle::PuzzleFiles read = puzzle::ReadPuzzleFiles(files, o.grid, false);
+    ReportSettled(err, o.grid, read.settled);
+    if (read.error != 0)
+      return BadInput(err, o.grid, read.gridOpened ? "cannot be read" : "cannot be opened");
+    grid = read.grid;
   }
   if (const std::string outside = CellsOutside(grid, list.rows, list.columns); !outside.empty())
     return BadInput(err, o.grid, outside);
@@ -301,12 +308,12 @@ int RunBatchFill(const std::vector<std::string>& args, platform::FileSystem& fil
   state.working = f.grid;
   state.MarkExtentStale();
   puzzle::UpdateExtent(state);
-  int writeError = 0;
-  std::unique_ptr<platform::FileReplacement> file =
-      platform::FileReplacement::Begin(files, o.output, &writeError);
-  if (!file) return BadInput(err, o.output, "cannot be created");
-  file->Write(puzzle::GridFileText(state, nullptr));
-  if (file->Commit() != 0) return BadInput(err, o.output, "cannot be written");
+  // Written as the grid of its set, so that a save of the name cut short
+  // before is settled first and never finished over this grid later.
+  const puzzle::WrittenPuzzleFiles written = puzzle::WritePuzzleContents(
+      files, o.output, {{o.output, puzzle::GridFileText(state, nullptr)}});
+  ReportSettled(err, o.output, written.settled);
+  if (written.error != 0) return BadInput(err, o.output, "cannot be written");
 
   char seconds[32];
   std::snprintf(seconds, sizeof seconds, "%.2f",

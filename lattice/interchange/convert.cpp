@@ -9,9 +9,9 @@
 #include "lattice/puzzle/file_names.h"
 #include "lattice/puzzle/grid_file_format.h"
 #include "lattice/puzzle/puzzle_files.h"
+#include "platform/dos_name.h"
 #include "platform/escaped_text.h"
 #include "platform/file_replacement.h"
-#include "platform/pair_replacement.h"
 
 namespace interchange {
 namespace {
@@ -48,18 +48,25 @@ struct Failure {
 // A message line about a file; names and faults may hold bytes of the
 // command line and of the files read.
 void FileLine(std::ostream& err, std::string_view name, std::string_view text) {
-  err << platform::EscapeControls(name) << ": " << platform::EscapeControls(text) << "\n";
+  err << platform::EscapeCp437Name(name) << ": "
+      << platform::EscapeControls(text) << "\n";
 }
 
-// An open file that remembers whether a read failed: the file readers take
-// a failed read as the end of the file.
+// What the lock of a grid file's set found left by interrupted saves.
+void ReportSettled(std::ostream& err, const std::string& gridName,
+                   const platform::FileSetReport& settled) {
+  for (const auto& [name, text] : puzzle::SettledNotes(gridName, settled))
+    FileLine(err, name, text);
+}
+
 // Reads the grid file and, when there is one, its definitions file. A
 // definitions file that is there but cannot be read (not a regular file,
 // no permission, a read error) refuses the conversion.
 std::optional<Failure> ReadGridFiles(platform::FileSystem& files, std::string_view name,
-                                     puzzle::Puzzle& s, int& droppedEntries) {
+                                     puzzle::Puzzle& s, int& droppedEntries, std::ostream& err) {
   const std::string gridName = puzzle::SetExtension(name, 'L');
   puzzle::PuzzleFiles read = puzzle::ReadPuzzleFiles(files, gridName);
+  ReportSettled(err, gridName, read.settled);
   if (read.error != 0)
     return Failure{read.failedFile, read.gridOpened ? "cannot be read" : "cannot be opened"};
   s.working = read.grid;
@@ -80,33 +87,25 @@ std::optional<Failure> ReadGridFiles(platform::FileSystem& files, std::string_vi
   return std::nullopt;
 }
 
-// Writes all files or none.
+// Writes all files or none: the grid and definitions files as one set.
 std::optional<Failure> WriteFiles(platform::FileSystem& files,
-                                  const std::vector<std::pair<std::string, std::string>>& contents) {
-  std::vector<std::unique_ptr<platform::FileReplacement>> out;
-  for (const auto& [name, bytes] : contents) {
-    int error = 0;
-    out.push_back(platform::FileReplacement::Begin(files, name, &error));
-    if (!out.back() || out.back()->Write(bytes) != 0 || out.back()->Close() != 0)
-      return Failure{name, "cannot be written"};
-  }
-  if (out.size() == 2) {  // grid and definitions
-    if (platform::CommitPair(*out[0], *out[1]) != 0)
-      return Failure{contents[0].first, "cannot be written"};
+                                  const std::vector<std::pair<std::string, std::string>>& contents,
+                                  std::ostream& err) {
+  if (contents.size() == 2) {
+    const puzzle::WrittenPuzzleFiles written =
+        puzzle::WritePuzzleContents(files, contents[0].first, contents);
+    ReportSettled(err, contents[0].first, written.settled);
+    if (written.error != 0) return Failure{written.failedFile, "cannot be written"};
     return std::nullopt;
   }
-  for (std::size_t i = 0; i < out.size(); ++i)
-    if (out[i]->Commit() != 0) return Failure{contents[i].first, "cannot be written"};
+  for (const auto& [name, bytes] : contents) {
+    int error = 0;
+    std::unique_ptr<platform::FileReplacement> out =
+        platform::FileReplacement::Begin(files, name, &error);
+    if (!out || out->Write(bytes) != 0 || out->Commit() != 0)
+      return Failure{name, "cannot be written"};
+  }
   return std::nullopt;
-}
-
-// A save of the grid file pair of `name` that a killed process left between
-// its two renames is finished before the pair is read or written.
-void FinishInterruptedSave(platform::FileSystem& files, const std::string& name,
-                           std::ostream& err) {
-  const std::string grid = puzzle::SetExtension(name, 'L');
-  if (platform::FinishInterruptedPair(files, grid) > 0)
-    err << grid << ": an interrupted save of the grid and definitions was completed\n";
 }
 
 }  // namespace
@@ -125,12 +124,13 @@ int RunConvert(const std::vector<std::string>& args, platform::FileSystem& files
         err << "lattice-convert: --table needs a file name (see --help)\n";
         return 2;
       }
-      tableName = args[++i];
+      tableName = platform::DosNameFromHost(args[++i]);
     } else if (args[i].size() > 1 && args[i][0] == '-') {
       FileLine(err, "lattice-convert", "unknown option " + args[i] + " (see --help)");
       return 2;
     } else {
-      names.push_back(args[i]);
+      // Named on disk as the rest of the suite names it: code page 437.
+      names.push_back(platform::DosNameFromHost(args[i]));
     }
   }
   if (names.size() != 2) {
@@ -146,9 +146,10 @@ int RunConvert(const std::vector<std::string>& args, platform::FileSystem& files
       FileLine(err, name, "unknown kind of file (.RTL, .ipuz or .puz)");
       return 2;
     }
-
-  if (inKind == Kind::kGridFile) FinishInterruptedSave(files, in, err);
-  if (outKind == Kind::kGridFile) FinishInterruptedSave(files, target, err);
+  if (!puzzle::HasBaseName(target)) {
+    FileLine(err, target, "needs a name before the extension (not a folder, not a hidden name)");
+    return 2;
+  }
 
   config::LetterTable letters;
   std::string tableFile;
@@ -163,7 +164,7 @@ int RunConvert(const std::vector<std::string>& args, platform::FileSystem& files
   std::optional<Failure> failure;
   int droppedEntries = 0;
   if (inKind == Kind::kGridFile) {
-    failure = ReadGridFiles(files, in, s, droppedEntries);
+    failure = ReadGridFiles(files, in, s, droppedEntries, err);
     info.title = TitleOfName(in);
   } else {
     ImportedPuzzle p;
@@ -193,7 +194,7 @@ int RunConvert(const std::vector<std::string>& args, platform::FileSystem& files
     else
       failure = Failure{in, fault};
   }
-  if (!failure) failure = WriteFiles(files, contents);
+  if (!failure) failure = WriteFiles(files, contents, err);
   if (failure) {
     FileLine(err, failure->name, failure->fault);
     return 2;

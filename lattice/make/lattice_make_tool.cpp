@@ -16,6 +16,7 @@
 #include "lattice/puzzle/grid_file_format.h"
 #include "lattice/puzzle/puzzle_files.h"
 #include "platform/cp437.h"
+#include "platform/dos_name.h"
 #include "platform/escaped_text.h"
 #include "platform/file_replacement.h"
 #include "platform/random.h"
@@ -132,17 +133,31 @@ std::string ParseArguments(const std::vector<std::string>& args, Arguments& a) {
       return "unknown argument " + arg + " (see --help)";
     }
   }
+  // File names are taken as the rest of the suite names its files: code
+  // page 437, "Rätsel" as the one "R\x84tsel" on disk.
+  for (std::string* name : {&a.output, &a.grid, &a.check}) *name = platform::DosNameFromHost(*name);
   if (a.help || !a.check.empty()) return {};
   if (!a.arrow) return "--arrow is missing: the kind of puzzle to make (see --help)";
   if (a.output.empty()) return "--output is missing (see --help)";
+  if (!puzzle::HasBaseName(a.output))
+    return "--output " + a.output +
+           ": needs a name before the extension (not a folder, not a hidden name)";
   return {};
 }
 
 int BadInput(std::ostream& err, std::string_view file, std::string_view text) {
   err << "lattice-make: ";
-  if (!file.empty()) err << platform::EscapeControls(file) << ": ";
+  if (!file.empty()) err << platform::EscapeCp437Name(file) << ": ";
   err << platform::EscapeControls(platform::Cp437ToUtf8(text)) << "\n";
   return kMakeBadInput;
+}
+
+// What the lock of a grid file's set found left by interrupted saves.
+void ReportSettled(std::ostream& err, std::string_view gridName,
+                   const platform::FileSetReport& settled) {
+  for (const auto& [name, text] : puzzle::SettledNotes(gridName, settled))
+    err << "lattice-make: " << platform::EscapeCp437Name(name) << ": "
+        << text << "\n";
 }
 
 std::string Seconds(std::uint64_t milliseconds) {
@@ -166,8 +181,10 @@ std::string Joined(const std::vector<std::string>& words) {
 // puzzle (a scrambled one unscrambled). False with the file at fault and
 // why when a file does not open or cannot be read to its end.
 bool ReadPuzzleFiles(platform::FileSystem& files, const std::string& gridName, bool definitions,
-                     puzzle::Puzzle& p, std::string& failedFile, std::string& fault) {
+                     puzzle::Puzzle& p, std::string& failedFile, std::string& fault,
+                     std::ostream& err) {
   puzzle::PuzzleFiles read = puzzle::ReadPuzzleFiles(files, gridName, definitions);
+  ReportSettled(err, gridName, read.settled);
   if (read.error != 0) {
     failedFile = read.failedFile;
     fault = read.gridOpened ? "cannot be read" : "cannot be opened";
@@ -190,10 +207,10 @@ int RunCheck(lattice::LatticeState& state, const std::string& name, std::ostream
   puzzle::Puzzle p(state.letters);
   const std::string gridName = puzzle::SetExtension(name, 'L');
   std::string failedFile, fault;
-  if (!ReadPuzzleFiles(state.files, gridName, true, p, failedFile, fault))
+  if (!ReadPuzzleFiles(state.files, gridName, true, p, failedFile, fault, err))
     return BadInput(err, failedFile, fault);
   const ArrowPuzzleCheck check = CheckArrowPuzzle(p);
-  out << platform::EscapeControls(name) << ": " << check.words << " words";
+  out << platform::EscapeCp437Name(name) << ": " << check.words << " words";
   if (check.Complete()) {
     out << ", every one with a clue and a clue cell\n";
     return kMakeComplete;
@@ -205,12 +222,13 @@ int RunCheck(lattice::LatticeState& state, const std::string& name, std::ostream
   return kMakeNoneFound;
 }
 
-// The three files, each complete or not at all: the grid and definitions
-// files and the PDF are written under temporary names and renamed over
-// their names only when all three were written. False, with the name of
-// the file at fault, otherwise.
+// The three files as one set, each complete or none replaced: the grid and
+// definitions files and the PDF are written under temporary names and
+// replaced together only when all three were written. False, with the name
+// of the file at fault, otherwise.
 bool WriteFiles(lattice::LatticeState& state, puzzle::Puzzle& p, const output::PrintOptions& o,
-                const std::string& name, std::vector<std::string>& warnings, std::string& fault) {
+                const std::string& name, std::vector<std::string>& warnings, std::string& fault,
+                std::ostream& err) {
   platform::FileSystem& files = state.files;
   console::Console& c = state.console;
   const std::string gridName = puzzle::SetExtension(name, 'L');
@@ -239,14 +257,14 @@ bool WriteFiles(lattice::LatticeState& state, puzzle::Puzzle& p, const output::P
   output::PrintPuzzleStream(p, state.printer, o, output::FetchPrintTexts(c), report,
                             capture.channel);
   if (!output::DeliverPages(c, files, output::PageFormat::kPdf, capture.Bytes(), print,
-                            printName) ||
-      !print.Flush())
+                            printName))
     return failed(printName);
-  if (grid->Error() != 0) return failed(gridName);
-  if (definitions->Error() != 0) return failed(definitionsName);
-  if (grid->Commit() != 0) return failed(gridName);
-  if (definitions->Commit() != 0) return failed(definitionsName);
-  if (!print.CloseOutput()) return failed(printName);
+  std::unique_ptr<platform::FileReplacement> pdf = print.TakeFile();
+  if (!pdf) return failed(printName);
+  const puzzle::WrittenPuzzleFiles written =
+      puzzle::WritePuzzleFiles(files, gridName, {grid.get(), definitions.get(), pdf.get()});
+  ReportSettled(err, gridName, written.settled);
+  if (written.error != 0) return failed(written.failedFile);
   return true;
 }
 
@@ -287,13 +305,13 @@ int RunLatticeMake(const std::vector<std::string>& args, platform::FileSystem& f
 
   puzzle::Puzzle p(state.letters);
   if (std::string failedFile, fault;
-      !a.grid.empty() && !ReadPuzzleFiles(files, a.grid, false, p, failedFile, fault))
+      !a.grid.empty() && !ReadPuzzleFiles(files, a.grid, false, p, failedFile, fault, err))
     return BadInput(err, failedFile, fault);
   ArrowWords words(state.letters, ArrowClueCell(state.printer), a.keepVulgar);
   words.Read(state.wordStore);  // no key can stop the scan here
   fill::ArrowFillProgress quiet;
   const MakeResult made = MakeArrowPuzzle(p, words, clock, a.make, quiet);
-  const std::string name = platform::EscapeControls(print.title);
+  const std::string name = platform::EscapeCp437Name(print.title);
   switch (made.outcome) {
     case MakeOutcome::kMade:
       break;
@@ -329,10 +347,11 @@ int RunLatticeMake(const std::vector<std::string>& args, platform::FileSystem& f
   p.fileName = puzzle::SetExtension(a.output, 'L');
   std::vector<std::string> warnings;
   std::string fault;
-  if (!WriteFiles(state, p, print, a.output, warnings, fault))
+  if (!WriteFiles(state, p, print, a.output, warnings, fault, err))
     return BadInput(err, fault, "cannot be written");
   for (const std::string& w : warnings)
-    err << "lattice-make: " << platform::EscapeControls(puzzle::SetExtension(a.output, 'P'))
+    err << "lattice-make: "
+        << platform::EscapeCp437Name(puzzle::SetExtension(a.output, 'P'))
         << ": " << platform::EscapeControls(platform::Cp437ToUtf8(w)) << "\n";
   out << "made " << name << ": " << a.make.rows << " x " << a.make.columns << ", " << made.words
       << " words, " << made.clued << " clued, seed " << a.make.seed << ", "

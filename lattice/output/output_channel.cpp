@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/pair_replacement.h"
+#include "lattice/puzzle/puzzle_files.h"
 
 namespace output {
 namespace {
@@ -93,16 +93,24 @@ bool OutputChannel::CloseOutput() {
 }
 
 bool OutputChannel::CloseOutputPair(OutputChannel& second) {
-  const bool written = Flush() && second.Flush() && file_ && second.file_ &&
-                       platform::CommitPair(*file_, *second.file_) == 0;
-  if (!written) {
-    if (outputOk) Fail();
-    DiscardOutput();
-    second.DiscardOutput();
-  }
-  file_.reset();
-  second.file_.reset();
+  std::unique_ptr<platform::FileReplacement> grid = TakeFile();
+  std::unique_ptr<platform::FileReplacement> definitions = second.TakeFile();
+  const bool written =
+      grid && definitions &&
+      puzzle::WritePuzzleFiles(grid->Files(), grid->Name(), {grid.get(), definitions.get()})
+              .error == 0;
+  if (!written && outputOk) Fail();
   return written;
+}
+
+std::unique_ptr<platform::FileReplacement> OutputChannel::TakeFile() {
+  if (!file_) return nullptr;
+  if (!Flush()) {
+    DiscardOutput();
+    return nullptr;
+  }
+  pending_.clear();
+  return std::move(file_);
 }
 
 void OutputChannel::DiscardOutput() {

@@ -54,10 +54,14 @@ class OutputChannel {
   // otherwise (or when committing fails) the old file stays and outputOk
   // is off. Returns outputOk.
   bool CloseOutput();
-  // Ends two file outputs that belong together (grid and definitions) as
-  // one pair: both files are replaced or neither (platform::CommitPair).
-  // Returns whether both were.
+  // Ends two file outputs that belong together, this one the grid file and
+  // `second` its definitions file, as one set (puzzle::WritePuzzleFiles):
+  // both files are replaced or neither. Returns whether both were.
   bool CloseOutputPair(OutputChannel& second);
+  // Ends a file output for a caller that replaces the file together with
+  // others: the file, everything sent handed to it; null when a write
+  // failed (the file is then dropped) or the destination is no file.
+  std::unique_ptr<platform::FileReplacement> TakeFile();
   // Drops a file destination unwritten; the old file stays.
   void DiscardOutput();
 

@@ -23,6 +23,12 @@ std::string WithoutFileExtension(std::string_view name) {
   return std::string(name.substr(0, dot));
 }
 
+bool HasBaseName(std::string_view name) {
+  const std::size_t slash = name.find_last_of("\\/:");
+  const std::size_t filePart = slash == std::string_view::npos ? 0 : slash + 1;
+  return WithoutFileExtension(name).size() > filePart;
+}
+
 std::string SetExtension(std::string_view name, char kind) {
   if (kind == 'L' && (HasExtension(name, ".IPUZ") || HasExtension(name, ".PUZ")))
     return std::string(name);

@@ -17,4 +17,8 @@ std::string SetExtension(std::string_view name, char kind);
 // The name without the extension of its file part.
 std::string WithoutFileExtension(std::string_view name);
 
+// Whether the file part has a name before its extension: not "DIR/",
+// ".hidden" or "DIR\.RTL", which would make hidden files or none.
+bool HasBaseName(std::string_view name);
+
 }  // namespace puzzle

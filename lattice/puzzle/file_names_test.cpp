@@ -36,5 +36,14 @@ TEST(SetExtension, WithoutFileExtensionKeepsDirectories) {
   EXPECT_EQ(WithoutFileExtension("MY"), "MY");
 }
 
+TEST(SetExtension, ANameWithoutBaseIsToldApart) {
+  const std::pair<const char*, bool> cases[] = {
+      {"GRID", true},    {"GRID.RTL", true}, {"dir/x", true},       {"C:\\CW.2\\G", true},
+      {"", false},       {"DIR/", false},    {".hidden", false},    {"DIR.X/.RTL", false},
+      {"A:.RTL", false}, {"..\\", false},    {"dir/.x.RTL", false},
+  };
+  for (const auto& [name, hasBase] : cases) EXPECT_EQ(HasBaseName(name), hasBase) << name;
+}
+
 }  // namespace
 }  // namespace puzzle

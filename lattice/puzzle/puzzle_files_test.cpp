@@ -58,5 +58,46 @@ TEST(ReadPuzzleFiles, ReadsBothFilesOrSaysWhichFailedAndWhy) {
   }
 }
 
+// A save killed between its renames: the definitions renamed, the grid
+// still under its temporary name.
+void AddHalfRenamedSave(platform::MemoryFileSystem& files) {
+  files.AddFile("P.RTL", "XY\r\n");
+  files.AddFile("P.RTD", "-\r\nAB=Zwei\r\n|\r\n");
+  files.AddFile("P.RTL.4194400.$$$", "AB\r\n C\r\n");
+  files.AddFile("P.RTL.4194400.PR$", "P.RTL.4194400.$$$|P.RTL|\r\nEND\r\n");
+}
+
+TEST(ReadPuzzleFiles, FinishesAHalfRenamedSetBeforeItReads) {
+  for (const bool withDefinitions : {true, false}) {
+    platform::MemoryFileSystem files;
+    AddHalfRenamedSave(files);
+    const PuzzleFiles read = ReadPuzzleFiles(files, "P.RTL", withDefinitions);
+    EXPECT_EQ(read.error, 0);
+    EXPECT_EQ(read.grid.At(2, 2), 'C');
+    EXPECT_EQ(read.settled.finished, 1);
+    EXPECT_EQ(files.List("P.*").size(), 2u);
+  }
+}
+
+TEST(WritePuzzleFiles, WritesTheSetAfterFinishingAHalfRenamedOne) {
+  platform::MemoryFileSystem files;
+  AddHalfRenamedSave(files);
+  const WrittenPuzzleFiles written =
+      WritePuzzleContents(files, "P.RTL", {{"P.RTL", "new grid"}, {"P.PDF", "new print"}});
+  EXPECT_EQ(written.error, 0);
+  EXPECT_EQ(written.settled.finished, 1);
+  EXPECT_EQ(files.Content("P.RTL"), "new grid");
+  EXPECT_EQ(files.Content("P.PDF"), "new print");
+  EXPECT_EQ(files.List("P.*").size(), 3u);
+}
+
+TEST(WritePuzzleFiles, RefusesAFileOutsideTheSet) {
+  platform::MemoryFileSystem files;
+  const WrittenPuzzleFiles written =
+      WritePuzzleContents(files, "P.RTL", {{"P.RTL", "new grid"}, {"Q.RTD", "other"}});
+  EXPECT_NE(written.error, 0);
+  EXPECT_EQ(files.List("*.*").size(), 0u);
+}
+
 }  // namespace
 }  // namespace puzzle
