@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "lattice/editor/complete_fill_command.h"
 #include "lattice/editor/editor_loop.h"
