@@ -152,7 +152,7 @@ void SetAsideUnreadable(Editor& e, const std::string& gridName, const puzzle::Pu
   CloseMessageBox(e);
 }
 
-// Makes the pair read the editor's puzzle.
+// The pair read becomes the editor's puzzle, unsaved and without a name.
 void LoadRecovery(Editor& e, puzzle::PuzzleFiles& read) {
   EditorState& s = e.puzzle;
   ClearPuzzle(e);
