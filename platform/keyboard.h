@@ -4,7 +4,10 @@
 // the extended flag set.
 #include <csignal>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <string>
 #include <utility>
 
 namespace platform {
@@ -55,24 +58,37 @@ class Keyboard {
   // terminal's console does so on SIGHUP, SIGTERM and the end of its input,
   // at the next read or key test (a read waiting for a key returns at
   // once); a keyboard on piped input at the first read past its end. The
-  // hook must neither draw nor ask; an empty hook takes the setting back.
-  void SetSessionEndHook(std::function<void()> hook) {
+  // hook must neither draw nor ask. It returns an empty text when the work
+  // was kept, else one line saying what was lost: the process then puts
+  // that line on stderr and ends with kWorkNotKeptStatus instead. An empty
+  // hook takes the setting back.
+  using SessionEndHook = std::function<std::string()>;
+  void SetSessionEndHook(SessionEndHook hook) {
     sessionEndHook_ = std::move(hook);
     sessionEndHookSet_ = sessionEndHook_ ? 1 : 0;
   }
+
+  static constexpr int kWorkNotKeptStatus = 2;
 
  protected:
   // Readable in a signal handler.
   bool SessionEndHookSet() const { return sessionEndHookSet_ != 0; }
   // Runs the hook, if any, and takes it back: it runs at most once.
-  void RunSessionEndHook() {
-    std::function<void()> hook = std::exchange(sessionEndHook_, nullptr);
+  // Returns the hook's line about lost work (empty: nothing lost).
+  std::string RunSessionEndHook() {
+    SessionEndHook hook = std::exchange(sessionEndHook_, nullptr);
     sessionEndHookSet_ = 0;
-    if (hook) hook();
+    return hook ? hook() : std::string();
+  }
+  // Ends the process when the hook said that work was lost.
+  static void ExitIfWorkNotKept(const std::string& lost) {
+    if (lost.empty()) return;
+    std::fprintf(stderr, "%s\n", lost.c_str());
+    std::exit(kWorkNotKeptStatus);
   }
 
  private:
-  std::function<void()> sessionEndHook_;
+  SessionEndHook sessionEndHook_;
   volatile std::sig_atomic_t sessionEndHookSet_ = 0;
 };
 

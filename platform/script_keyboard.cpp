@@ -46,7 +46,7 @@ void ScriptKeyboard::PushSessionEnd() { script_.push_back(Item{Kind::kSessionEnd
 void ScriptKeyboard::TakeSessionEnds() {
   while (!script_.empty() && script_.front().kind == Kind::kSessionEnd) {
     script_.pop_front();
-    RunSessionEndHook();
+    sessionEndReport_ = RunSessionEndHook();
   }
 }
 
@@ -69,7 +69,7 @@ Key ScriptKeyboard::ReadKey() {
     script_.pop_front();
     if (item.kind == Kind::kKey) return item.key;
     if (item.kind == Kind::kSessionEnd)
-      RunSessionEndHook();
+      sessionEndReport_ = RunSessionEndHook();
     else
       ApplyMouse(item);
   }

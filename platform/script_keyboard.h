@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <deque>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "platform/keyboard.h"
@@ -51,6 +52,8 @@ class ScriptKeyboard : public Keyboard {
   // Reads answered after the script ran out (with Esc or the right button).
   int ReadsPastEnd() const { return readsPastEnd_; }
   MouseState CurrentMouse() const { return mouse_; }
+  // What the last session-end hook said was lost (empty: nothing).
+  const std::string& SessionEndReport() const { return sessionEndReport_; }
 
   bool KeyPressed() override;
   Key ReadKey() override;
@@ -76,6 +79,7 @@ class ScriptKeyboard : public Keyboard {
 
   std::deque<Item> script_;
   std::function<void()> beforeRead_;
+  std::string sessionEndReport_;
   MouseState mouse_{};
   bool mousePresent_;
   int readsPastEnd_ = 0;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace platform {
 namespace {
 
@@ -43,15 +45,23 @@ TEST(ScriptKeyboard, SessionEndRunsTheHookOnceWhereTheScriptHasIt) {
   keyboard.PushSessionEnd();
   keyboard.PushText("c");
   EXPECT_TRUE(keyboard.KeyPressed());
-  keyboard.SetSessionEndHook([&ends] { ++ends; });
+  keyboard.SetSessionEndHook([&ends] {
+    ++ends;
+    return std::string();
+  });
   EXPECT_EQ(keyboard.ReadKey().code, 'a');
   EXPECT_EQ(ends, 0);
   EXPECT_TRUE(keyboard.KeyPressed());  // a key test meets the end as well
   EXPECT_EQ(ends, 1);
   EXPECT_EQ(keyboard.ReadKey().code, 'b');
-  keyboard.SetSessionEndHook([&ends] { ends += 10; });
+  keyboard.SetSessionEndHook([&ends] {
+    ends += 10;
+    return std::string("X.RTL: lost");
+  });
+  EXPECT_EQ(keyboard.SessionEndReport(), "");
   EXPECT_EQ(keyboard.ReadKey().code, 'c');
   EXPECT_EQ(ends, 11);
+  EXPECT_EQ(keyboard.SessionEndReport(), "X.RTL: lost");
   // The hook runs once: it is taken back when it runs.
   keyboard.PushSessionEnd();
   keyboard.PushText("d");

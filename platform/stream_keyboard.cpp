@@ -42,8 +42,9 @@ Key StreamKeyboard::ReadKey() {
       // With a session-end hook set nothing waits for Esc to find its way
       // out: the hook keeps what the program holds.
       if (SessionEndHookSet() || ++readsPastEnd_ > kReadsPastEnd) {
-        RunSessionEndHook();
+        const std::string lost = RunSessionEndHook();
         std::fputs("input ended\n", stderr);
+        ExitIfWorkNotKept(lost);
         std::exit(1);
       }
       return Key{27, false};

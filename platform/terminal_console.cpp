@@ -271,9 +271,10 @@ void TerminalConsole::EndSessionIfDue() {
 void TerminalConsole::EndSession() {
   // The terminal first: it may be gone, and nothing is drawn from here on.
   Restore();
-  RunSessionEndHook();
+  const std::string lost = RunSessionEndHook();
   const int signal = endSignal_;
   Stop();
+  ExitIfWorkNotKept(lost);
   if (signal != 0) {
     ::signal(signal, SIG_DFL);
     ::raise(signal);

@@ -58,11 +58,20 @@ fresh_workdir
 run_lattice "/T:Eohr"
 expect_eq "input closed in the editor" 1 "$code"
 expect_contains "input closed report" "input ended" "$out"
-expect_eq "recovery grid" "OHR" "$(tr -d '\r' <"$work/run/RECOVER.RTL" 2>/dev/null)"
-expect_eq "recovery definitions" "- |" "$(tr -d '\r' <"$work/run/RECOVER.RTD" 2>/dev/null | paste -sd' ')"
+expect_eq "recovery grid" "OHR" "$(tr -d '\r' <"$work/run/RECOVER1.RTL" 2>/dev/null)"
+expect_eq "recovery definitions" "- |" "$(tr -d '\r' <"$work/run/RECOVER1.RTD" 2>/dev/null | paste -sd' ')"
 run_lattice "/T:E"
 expect_eq "input closed at the offer" 1 "$code"
-expect_eq "recovery pair kept" "RECOVER.RTD RECOVER.RTL" "$(cd "$work/run" && echo RECOVER.*)"
+expect_eq "recovery pair kept" "RECOVER1.RTD RECOVER1.RTL" "$(cd "$work/run" && echo RECOVER1.*)"
+
+# No name free for the recovery (every number taken by a directory): the
+# loss is said and the exit code is 2.
+fresh_workdir
+mkdir "$work/run/RECOVER"{1..999}.RTL
+run_lattice "/T:Eohr"
+expect_eq "recovery not written" 2 "$code"
+expect_contains "recovery not written report" \
+  "RECOVER999.RTL: the unsaved puzzle cannot be written (error 80)" "$out"
 
 # Lower-case file names on disk are found.
 fresh_workdir

@@ -7,6 +7,7 @@
 #include "common/console/prompts.h"
 #include "lattice/editor/editor_screen.h"
 #include "lattice/editor/fill_display.h"
+#include "lattice/editor/recovery.h"
 #include "lattice/fill/given_words.h"
 
 namespace editor {
@@ -37,6 +38,7 @@ void RunCompleteFillCommand(Editor& e, const fill::CompleteFillOptions& options)
     return;
   }
   const puzzle::Grid starting = e.puzzle.working;
+  RecoveryFromRunStart recoveryPoint(e.puzzle);
   fill::CompleteFillResult result;
   {
     EditorFillDisplay display(e);
@@ -48,10 +50,12 @@ void RunCompleteFillCommand(Editor& e, const fill::CompleteFillOptions& options)
   for (int line = kFirstStatusLine; line <= kLastStatusLine; ++line) ClearStatus(e, line);
   switch (result.outcome) {
     case fill::CompleteOutcome::kFilled:
+      // Taken without a question, before any notice.
+      recoveryPoint.Accept();
+      if (!(e.puzzle.working == starting)) e.puzzle.modified = true;
       if (result.slots == 0) ShowNotice(e, fill::msg::kNoFillExists);
       else if (!result.givenNotInList.empty())
         NoticeWords(e, kGivenNotInList, result.givenNotInList);
-      if (!(e.puzzle.working == starting)) e.puzzle.modified = true;
       break;
     case fill::CompleteOutcome::kNoFill:
       if (!result.givenTwice.empty()) NoticeWords(e, kGivenTwice, result.givenTwice);

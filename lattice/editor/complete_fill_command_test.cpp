@@ -8,6 +8,7 @@
 
 #include "lattice/editor/editor_loop.h"
 #include "lattice/editor/fill_command_test_support.h"
+#include "lattice/editor/recovery.h"
 #include "platform/keyboard.h"
 
 namespace editor {
@@ -100,6 +101,21 @@ TEST(CompleteFillCommand, F2InTheEditorFillsAndALockedPuzzleRefusesIt) {
         std::find(b.shown.begin(), b.shown.end(), b.Message(165)) != b.shown.end();
     EXPECT_EQ(refused, locked);
   }
+}
+
+// A fill taken without a question is the user's at once: a session that
+// ends at the notice after it keeps the filled grid, though the puzzle was
+// saved before.
+TEST(CompleteFillCommand, ASessionEndAtTheNoticeAfterAFillKeepsTheFill) {
+  RingBench b({"WOOD", "ZOOM", "DRUM"});
+  b.Type(1, 1, {"WXYZ"});
+  const RecoveryOnSessionEnd recovery(b.editor);
+  b.keys.PushSessionEnd();
+  b.keys.PushText(" ");
+  RunCompleteFillCommand(b.editor);
+  ASSERT_EQ(b.Row(4, 4), "DRUM");
+  EXPECT_EQ(b.files.Content("RECOVER1.RTL").value_or("<none>").substr(0, 6), "WXYZ\r\n");
+  EXPECT_EQ(b.files.Content("RECOVER1.RTL"), b.files.Content(WriteRecoveryPair(b.editor).gridName));
 }
 
 }  // namespace

@@ -326,7 +326,7 @@ void RunEditor(lattice::LatticeState& app) {
   c.screen.ClearScreen();
   ShowSidePanel(e);
   RedrawGrid(e);
-  const bool recovered = OfferRecoveryPair(e);
+  const bool recovered = OfferRecoveryPairs(e);
   if (recovered) ViewLoadedGrid(e);
   puzzle.autoLoad = !recovered && c.typeahead.empty() && !app.settings.editFile.empty();
   EditorLoop(e);

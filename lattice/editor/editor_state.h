@@ -2,6 +2,7 @@
 // The puzzle as the editor holds it: the puzzle's data and the editor's
 // view of it (cursor, scroll position, wide view, message box, help page,
 // busy marks).
+#include <optional>
 #include <string>
 
 #include "lattice/puzzle/puzzle.h"
@@ -35,6 +36,9 @@ struct EditorState : puzzle::Puzzle {
   bool busy = false;
   char helpPage = '1';
   bool autoLoad = false;
+  // While a fill runs in the working grid, the grid it started from: what
+  // the user has, where the working grid holds a search state.
+  std::optional<Grid> runStart;
 };
 
 // Recomputes usedRows and usedColumns when stale or when the cursor lies

@@ -7,6 +7,7 @@
 #include "common/console/prompts.h"
 #include "lattice/editor/editor_screen.h"
 #include "lattice/editor/fill_display.h"
+#include "lattice/editor/recovery.h"
 #include "lattice/fill/extension.h"
 
 namespace editor {
@@ -56,6 +57,9 @@ class ExtensionQuestions : public fill::ExtensionDialogue {
     ShowBoxText(e_, c_.messageText);
     e_.puzzle.modified = true;
     e_.puzzle.MarkExtentStale();
+    // The word stays: a recovery from here on keeps it, but none of the
+    // words the run only tries.
+    e_.puzzle.runStart = e_.puzzle.working;
     console::Wait(c_, kPauseSeconds);
     // The abort letter ends the pause and the run.
     return !c_.extended &&
@@ -82,6 +86,7 @@ class ExtensionQuestions : public fill::ExtensionDialogue {
 }  // namespace
 
 void ExtendFromWordFiles(Editor& e) {
+  const RecoveryFromRunStart recoveryPoint(e.puzzle);
   EditorFillDisplay display(e);
   fill::FillContext f(e.puzzle.working, e.app.letters, e.app.wordList, e.app.random, display);
   f.TakeSizeFromList();

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "lattice/editor/fill_command_test_support.h"
+#include "lattice/editor/recovery.h"
 
 namespace editor {
 namespace {
@@ -168,6 +169,30 @@ TEST(Extension, PassesUntilNothingIsFoundOnTheLargestPuzzle) {
   for (int y = 1; y <= 50; ++y)
     for (int x = 1; x <= 60; ++x) letters += b.state.letters.IsLetter(b.puzzle.working.At(x, y));
   EXPECT_GT(letters, 1000);
+}
+
+// AXE down from the A is tried in the grid: its E beside the Q forms a
+// run that the scan of the E file (a mark every 100 lines, where keys are
+// looked at) must complete, and cannot, so AXE is not written. A session
+// that ends at any look at the keys keeps the grid without the letters
+// only tried.
+TEST(Extension, ASessionEndDuringTheRunKeepsNoLetterOnlyTried) {
+  std::vector<std::string> fillers;
+  for (int i = 0; i < 150; ++i) fillers.push_back("EZ" + std::string(1, static_cast<char>('A' + i % 26)));
+  for (int idle = 0; idle <= 4; ++idle) {
+    ExtensionBench b({{'A', {"AXE"}}, {'E', fillers}});
+    b.Type(1, 1, {"ABC+"});
+    b.Type(2, 3, {"Q"});
+    b.puzzle.modified = true;
+    const RecoveryOnSessionEnd recovery(b.editor);
+    b.Answer(false, false, 1);
+    b.keys.PushIdle(idle);
+    b.keys.PushSessionEnd();
+    b.keys.PushText(" ");
+    ExtendFromWordFiles(b.editor);
+    EXPECT_EQ(b.Row(2, 10), "          ") << "AXE is not written";
+    EXPECT_EQ(b.files.Content(RecoveryGridName(1)), "ABC+\r\n\r\n Q\r\n") << idle;
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "common/console/prompts.h"
 #include "lattice/editor/editor_screen.h"
 #include "lattice/editor/fill_display.h"
+#include "lattice/editor/recovery.h"
 #include "lattice/fill/fill_run.h"
 
 namespace editor {
@@ -169,6 +170,7 @@ void RunAutomaticFill(Editor& e, bool withBlocks) {
     ShowNotice(e, refusal);
     return;
   }
+  const RecoveryFromRunStart recoveryPoint(e.puzzle);
   EditorFillDisplay display(e);
   fill::FillContext f(e.puzzle.working, e.app.letters, list, e.app.random, display);
   f.TakeSizeFromList();
