@@ -24,7 +24,7 @@ struct Colors {
 // The figures in which the two programs differ.
 struct Figures {
   int firstMessage = 32;        // message number range
-  int lastMessage = 239;
+  int lastMessage = 253;
   std::size_t loadBuffer = 14000;  // a message file must be smaller
   int keyLetterCount = 16;
   int abortKeyLetter = 16;      // key letter copied into the abort letter

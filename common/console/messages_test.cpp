@@ -72,10 +72,11 @@ TEST_F(MessageFileTest, MarkerAsLastByteIsReportedAsBadNumber) {
 }
 
 TEST_F(MessageFileTest, NumbersOutsideTheProgramsRange) {
-  EXPECT_EQ(Load("title\r\n" + Message(31, "x\r") + Message(240, "y\r") + Message(239, "z\r")), 1);
+  // lattice takes every number up to the last one the file format has.
+  EXPECT_EQ(Load("title\r\n" + Message(31, "x\r") + Message(30, "y\r") + Message(253, "z\r")), 1);
   EXPECT_EQ(h->Row(1), "? ---> T.HLP");
   EXPECT_EQ(h->Row(2), "? ---> T.HLP");
-  ShowMessage(h->console, 239);
+  ShowMessage(h->console, 253);
   EXPECT_EQ(h->Row(3), "z");
 
   EXPECT_EQ(Load(Message(28, "a\r") + Message(143, "b\r"), LexeditFigures()), 0);

@@ -39,7 +39,7 @@ struct Program {
 
 const std::vector<Program>& Programs() {
   static const std::vector<Program> programs = {
-      {"lattice", {32, 239}, 14000, 175, 16,
+      {"lattice", {32, 253}, 14000, 175, 16,
        {{"de", "lattice.de.txt"}, {"en", "lattice.en.txt"}}, "lattice"},
       {"lexedit", {28, 143}, 8000, 140, 15,
        {{"fr", "lexedit.fr.txt"}, {"en", "lexedit.en.txt"}}, "lexedit"},

@@ -1,14 +1,13 @@
 #pragma once
-// Choosing the clue of a grid word from the entries of the word files.
-// Entries are stored both ways: a forward entry WORD=clue holds the clue as
+// The rules a single clue of a grid word must pass, on the entries of the
+// word files (clue_ranking.h orders the clues that pass). Entries are
+// stored both ways: a forward entry WORD=clue holds the clue as
 // written (umlauts and case kept), a reverse entry clue=WORD the same pair
 // filed under the clue. A key in word syntax (capitals A..Z only) marks a
 // forward entry; its definition is a clue unless it is itself in word
 // syntax and not shorter than the word, which is the folded word of the
 // reverse entry of an abbreviation ("AU=ABGASUNTERSUCHUNG"). A reverse
-// entry gives its key as the clue of the word it names. Clues marked as
-// vulgar or offensive, clues that repeat the word or a form of it, and
-// clues that do not fit the clue cell are passed over.
+// entry gives its key as the clue of the word it names.
 #include <span>
 #include <string>
 #include <string_view>
