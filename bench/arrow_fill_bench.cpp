@@ -24,6 +24,7 @@
 #include "lattice/state/lattice_state.h"
 #include "lattice/words/clue_choice.h"
 #include "lattice/words/clue_entries.h"
+#include "lattice/words/clue_ranking.h"
 #include "lattice/words/word_set_menu.h"
 #include "platform/clock.h"
 #include "platform/real_file_system.h"
@@ -93,6 +94,12 @@ void RunLanguage(const char* name, const char* table, const char* folder, const 
   cell.lines = 4;
   words::ClueEntries entries;
   entries.Read(lang.state.wordStore);
+  const words::ClueRules rules{cell, words::LanguageOf(letters), {}};
+  auto clueOf = [&](std::string_view w) {
+    const std::vector<std::string> clues = words::RankClues(
+        w, [&](std::string_view of) { return entries.Of(of); }, rules, letters);
+    return clues.empty() ? std::string() : clues.front();
+  };
   // The word list: every word with a clue that fits; vulgar words left out.
   const std::vector<std::string> vulgar = words::VulgarWords(entries, letters);
   words::WordList list;
@@ -102,7 +109,7 @@ void RunLanguage(const char* name, const char* table, const char* folder, const 
     if (w.size() < 2 || static_cast<int>(w.size()) > std::max(rows, columns) ||
         !letters.AllLetters(w))
       continue;
-    if (words::ChooseClue(w, entries.Of(w), cell, letters).empty()) {
+    if (clueOf(w).empty()) {
       ++unclueable;
       continue;
     }
@@ -145,7 +152,7 @@ void RunLanguage(const char* name, const char* table, const char* folder, const 
                                               : grid.At(w.x, w.y + i)));
       row.twice = row.twice || !seen.insert(word).second;
       row.clueCells += w.Clued();
-      const std::string clue = words::ChooseClue(word, entries.Of(word), cell, letters);
+      const std::string clue = clueOf(word);
       row.clues += w.Clued() && !clue.empty();
       if (show) std::printf("  %2d,%2d %c %-15s %s\n", w.x, w.y, w.code, word.c_str(), clue.c_str());
     }

@@ -7,6 +7,7 @@
 #include "common/console/messages.h"
 #include "common/console/prompts.h"
 #include "lattice/editor/editor_screen.h"
+#include "lattice/editor/keep_clue.h"
 #include "lattice/words/pattern_search.h"
 
 namespace editor {
@@ -189,17 +190,20 @@ void EditDefinitions(Editor& e) {
     CloseMessageBox(e);
     return;
   }
+  bool stored = true;
   if (ClueEntry* existing = FindEntry(s, d, x, y)) {
     ShowPuzzleText(e, "\"" + word + " = " + existing->definition + "\"" + FetchedMessage(e, 141));
-    if (console::AskYesNo(c)) {
-      existing->definition = std::move(definition);
+    stored = console::AskYesNo(c);
+    if (stored) {
+      existing->definition = definition;
       s.modified = true;
     }
   } else {
-    s.Entries(d).push_back(ClueEntry{word, std::move(definition), false});
+    s.Entries(d).push_back(ClueEntry{word, definition, false});
     s.modified = true;
     OrderEntriesAndReport(e);
   }
+  if (stored) OfferToKeepClue(e, word, definition);
   CloseMessageBox(e);
   ShowFreeMemory(e);
 }

@@ -94,6 +94,39 @@ TEST(EditDefinition, NewEntryTakesItsPlaceInGridOrder) {
   EXPECT_TRUE(b.puzzle.modified);
 }
 
+// The own dictionary as the work directory holds it: every letter file
+// there, empty.
+struct OwnDictionaryBench : TwiceBench {
+  OwnDictionaryBench() {
+    files.AddFile("OWN/LEXICON_.DAT", "");
+    for (char letter = 'A'; letter <= 'Z'; ++letter)
+      files.AddFile(std::string("OWN/LEXICON") + letter + ".DAT", letter == 'H' ? "HAND=Greifer\r\n" : "");
+    ++state.wordStore.count;
+    state.wordStore.SetWordSetSlot(state.wordStore.count, "OWN/LEXICON");
+  }
+};
+
+TEST(EditDefinition, ANewDefinitionIsKeptInTheOwnDictionaryWhenAnsweredYes) {
+  struct Case {
+    bool keep;
+    std::string h, n;
+  };
+  const Case cases[] = {
+      {true, "HAND=Greifer\r\nHAUS=neu\r\n", "neu=HAUS\r\n"},
+      {false, "HAND=Greifer\r\n", ""},
+  };
+  for (const Case& c : cases) {
+    OwnDictionaryBench b;
+    b.At(6, 1);
+    b.keys.PushText(b.Letter(2) + "\x1bneu\r" + b.Letter(1) + b.Letter(c.keep ? 1 : 2));
+    EditDefinitions(b.editor);
+    EXPECT_TRUE(b.keys.Exhausted());
+    EXPECT_EQ(Texts(b.puzzle.across), (std::vector<std::string>{"HAUS=eins", "HAUS=neu"}));
+    EXPECT_EQ(*b.files.Content("OWN/LEXICONH.DAT"), c.h);
+    EXPECT_EQ(*b.files.Content("OWN/LEXICONN.DAT"), c.n);
+  }
+}
+
 TEST(EditDefinition, NoWordAtTheCursorBeeps) {
   struct Case {
     int x, y;

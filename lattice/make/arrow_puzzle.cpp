@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "lattice/words/puzzle_clue_set.h"
+
 namespace make {
 namespace {
 
@@ -55,20 +57,30 @@ class RoundProgress : public fill::ArrowFillProgress {
 };
 
 // Gives every word of two or more letters its entry, in grid order: the
-// definition it has, else its clue. Returns the words left without either;
-// `count` gets the number of words.
+// definition it has, else the best of its clues the puzzle does not hold
+// yet (nor one closing a circle with another word). Returns the words left
+// without either; `count` gets the number of words.
 std::vector<std::string> GiveClues(puzzle::Puzzle& p, const ArrowWords& words, int& count) {
   std::vector<std::string> unclued;
   puzzle::EntryList lists[2];
+  words::PuzzleClueSet used(words.Letters());
   count = 0;
+  for (const puzzle::Direction d : kDirections)
+    puzzle::ForEachWordStart(p, d, [&](int x, int y, const std::string& w) {
+      if (const puzzle::ClueEntry* had = puzzle::FindEntry(p, d, x, y);
+          w.size() >= 2 && had != nullptr && !had->definition.empty())
+        used.Keep(w, had->definition);
+      return true;
+    });
   for (const puzzle::Direction d : kDirections) {
     puzzle::EntryList& list = lists[d == puzzle::Direction::kAcross ? 0 : 1];
     puzzle::ForEachWordStart(p, d, [&](int x, int y, const std::string& w) {
       if (w.size() < 2) return true;
       ++count;
       const puzzle::ClueEntry* had = puzzle::FindEntry(p, d, x, y);
-      std::string definition =
-          had != nullptr && !had->definition.empty() ? had->definition : words.ClueOf(w);
+      std::string definition = had != nullptr && !had->definition.empty()
+                                   ? had->definition
+                                   : used.Take(w, words.CluesOf(w));
       if (definition.empty()) unclued.push_back(w);
       definition.resize(std::min(definition.size(), puzzle::kDefinitionCapacity));
       list.push_back(puzzle::ClueEntry{w, std::move(definition)});

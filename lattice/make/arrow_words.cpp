@@ -37,7 +37,7 @@ void ArrowWords::Build() {
       continue;
     if (std::binary_search(vulgar.begin(), vulgar.end(), w)) {
       ++vulgar_;
-    } else if (ClueOf(w).empty()) {
+    } else if (CluesOf(w).empty()) {
       ++unclued_;
     } else {
       list_.AddWord(w, false, 2, words::kMaxWordLength, letters_);
@@ -46,9 +46,14 @@ void ArrowWords::Build() {
   list_.EndEdit(letters_);
 }
 
+std::vector<std::string> ArrowWords::CluesOf(std::string_view word) const {
+  return words::RankClues(
+      word, [&](std::string_view w) { return entries_.Of(w); }, rules_, letters_);
+}
+
 std::string ArrowWords::ClueOf(std::string_view word) const {
-  const std::vector<words::WordFileEntry> entries = entries_.Of(word);
-  return words::ChooseClue(word, entries, cell_, letters_);
+  std::vector<std::string> clues = CluesOf(word);
+  return clues.empty() ? std::string() : std::move(clues.front());
 }
 
 }  // namespace make

@@ -6,11 +6,13 @@
 // clues come from the entries.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "lattice/config/letter_table.h"
 #include "lattice/config/printer_definition.h"
 #include "lattice/words/clue_choice.h"
 #include "lattice/words/clue_entries.h"
+#include "lattice/words/clue_ranking.h"
 #include "lattice/words/word_list.h"
 #include "lattice/words/word_store.h"
 
@@ -23,7 +25,7 @@ words::ClueCell ArrowClueCell(const config::PrinterDefinition& printer);
 class ArrowWords {
  public:
   ArrowWords(const config::LetterTable& letters, const words::ClueCell& cell, bool keepVulgar)
-      : letters_(letters), cell_(cell), keepVulgar_(keepVulgar) {}
+      : letters_(letters), rules_{cell, words::LanguageOf(letters), {}}, keepVulgar_(keepVulgar) {}
 
   // Reads every letter file of the word sets (what was read or added
   // before is dropped); false when the abort key ended the scan.
@@ -33,7 +35,10 @@ class ArrowWords {
   void Add(std::string_view line) { entries_.Add(line, letters_); }
   void Build();
 
-  // The clue of a word, empty when none fits.
+  // The clues of a word as a puzzle prints them, best first; empty when
+  // none passes.
+  std::vector<std::string> CluesOf(std::string_view word) const;
+  // The best of them, empty when none passes.
   std::string ClueOf(std::string_view word) const;
 
   const words::WordList& List() const { return list_; }
@@ -43,7 +48,7 @@ class ArrowWords {
 
  private:
   const config::LetterTable& letters_;
-  const words::ClueCell cell_;
+  const words::ClueRules rules_;
   const bool keepVulgar_;
   words::ClueEntries entries_;
   words::WordList list_;

@@ -49,32 +49,78 @@ std::string WithoutGroups(std::string_view text) {
   return out.substr(first, out.find_last_not_of(' ') - first + 1);
 }
 
-// The clue repeats the word or a form of it: one of its words, spelled as
-// the word files spell words, is the word, holds it, or (from four letters
-// on) is part of it.
-bool GivesWordAway(std::string_view clue, std::string_view word,
-                   const config::LetterTable& letters) {
-  const std::string text = WithoutGroups(clue);
-  std::string token;
-  auto givesAway = [&] {
-    if (token.empty()) return false;
-    return token == word || (word.size() >= 4 && token.find(word) != std::string::npos) ||
-           (token.size() >= 4 && word.find(token) != std::string_view::npos);
-  };
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const std::string spelled = SpelledWord(std::string_view(text).substr(i, 1), letters);
-    if (!spelled.empty()) {
-      token += spelled;
-      continue;
-    }
-    if (givesAway()) return true;
-    token.clear();
-  }
-  return givesAway();
+// The longest beginning of `text` of four letters or more that is at most
+// two letters short of it: the stem an ending ("BETEN", "GEBETE") hides.
+std::string_view StemOf(std::string_view text) {
+  if (text.size() < 4) return text;
+  return text.substr(0, std::max<std::size_t>(4, text.size() - 2));
 }
 
-int PrintedWidth(std::string_view clue) {
-  return static_cast<int>(clue.size() - static_cast<std::size_t>(std::count(clue.begin(), clue.end(), '|')));
+// The clue repeats the word or a form of it: one of its words is the word,
+// holds it or its stem, or (from four letters on) is part of the word with
+// or without its ending.
+bool GivesWordAway(std::string_view word, const std::vector<std::string>& tokens) {
+  const std::string_view stem = StemOf(word);
+  return std::any_of(tokens.begin(), tokens.end(), [&](const std::string& token) {
+    if (token == word) return true;
+    if (word.size() >= 4 && token.find(stem) != std::string::npos) return true;
+    return token.size() >= 4 && word.find(StemOf(token)) != std::string_view::npos;
+  });
+}
+
+std::size_t EditDistance(std::string_view a, std::string_view b) {
+  std::vector<std::size_t> row(b.size() + 1);
+  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    std::size_t diagonal = row[0];
+    row[0] = i;
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t above = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
+// A one-word clue with the word's first letter, one letter apart from the
+// word once both are folded, or two when the word has five letters or the
+// two differ in length (KAR "Kaar", ERLE "Eller"; not KAHN "Kanu").
+bool SpellingVariant(std::string_view word, const std::vector<std::string>& tokens) {
+  if (tokens.size() != 1 || word.size() < 2) return false;
+  const std::string& token = tokens.front();
+  if (token.empty() || token.front() != word.front()) return false;
+  return EditDistance(word, token) <= (word.size() >= 5 || token.size() != word.size() ? 2u : 1u);
+}
+
+// `shortForm` holds letters of `word` in order, from its first on.
+bool LettersInOrder(std::string_view shortForm, std::string_view word) {
+  if (shortForm.empty() || word.empty() || shortForm.front() != word.front()) return false;
+  std::size_t at = 1;
+  for (std::size_t i = 1; i < shortForm.size(); ++i) {
+    const std::size_t found = word.find(shortForm[i], at);
+    if (found == std::string_view::npos) return false;
+    at = found + 1;
+  }
+  return true;
+}
+
+bool Garbled(std::string_view word, std::string_view clue, const config::LetterTable& letters) {
+  int depth = 0;
+  for (char ch : clue) {
+    if (ch == '(') ++depth;
+    if (ch == ')' && --depth < 0) return true;
+    if (ch == '/' && depth > 0) return true;
+    if (depth > 1) return true;
+  }
+  if (depth != 0) return true;
+  const std::string bare = WithoutGroups(clue);
+  const bool allCapitals =
+      std::count_if(bare.begin(), bare.end(), [](char ch) { return ch >= 'A' && ch <= 'Z'; }) >= 2 &&
+      std::none_of(bare.begin(), bare.end(), [](char ch) { return ch >= 'a' && ch <= 'z'; });
+  if (!allCapitals) return false;
+  const std::string spelled = SpelledWord(bare, letters);
+  return spelled.size() >= word.size() || !LettersInOrder(spelled, word);
 }
 
 }  // namespace
@@ -111,6 +157,40 @@ bool ClueFits(std::string_view clue, const ClueCell& cell) {
   return true;
 }
 
+ClueRefusal RefusalOf(std::string_view word, std::string_view clue,
+                      const config::LetterTable& letters) {
+  if (MarkedOffensive(clue)) return ClueRefusal::kOffensive;
+  if (Garbled(word, clue, letters)) return ClueRefusal::kGarbled;
+  const std::vector<std::string> tokens = SpelledWords(clue, letters);
+  if (GivesWordAway(word, tokens)) return ClueRefusal::kGivesWordAway;
+  if (SpellingVariant(word, tokens)) return ClueRefusal::kSpellingVariant;
+  return ClueRefusal::kNone;
+}
+
+bool SpellsOutAbbreviation(std::string_view word, std::string_view clue,
+                           const config::LetterTable& letters) {
+  const std::vector<std::string> tokens = SpelledWords(clue, letters);
+  std::string spelled;
+  for (const std::string& t : tokens) spelled += t;
+  const bool longEnough = tokens.size() >= 2 ? spelled.size() >= 2 * word.size() + 2
+                                             : spelled.size() >= 4 * word.size();
+  return word.size() >= 2 && longEnough && LettersInOrder(word, spelled);
+}
+
+std::vector<std::string> SpelledWords(std::string_view clue, const config::LetterTable& letters) {
+  std::vector<std::string> tokens(1);
+  for (char ch : WithoutGroups(clue)) {
+    const std::string spelled = SpelledWord(std::string_view(&ch, 1), letters);
+    if (!spelled.empty()) {
+      tokens.back() += spelled;
+    } else if (!tokens.back().empty()) {
+      tokens.emplace_back();
+    }
+  }
+  if (tokens.back().empty()) tokens.pop_back();
+  return tokens;
+}
+
 std::string SpelledWord(std::string_view text, const config::LetterTable& letters) {
   std::string spelled = letters.ToAllowed(text, true);
   std::erase_if(spelled, [&](char ch) { return !letters.IsLetter(static_cast<unsigned char>(ch)); });
@@ -119,27 +199,6 @@ std::string SpelledWord(std::string_view text, const config::LetterTable& letter
 
 std::string SpelledKey(std::string_view key, const config::LetterTable& letters) {
   return SpelledWord(WithoutGroups(key), letters);
-}
-
-std::string ChooseClue(std::string_view word, std::span<const WordFileEntry> entries,
-                       const ClueCell& cell, const config::LetterTable& letters) {
-  std::string_view best;
-  for (const WordFileEntry& e : entries) {
-    std::string_view clue;
-    if (InWordSyntax(e.key)) {
-      if (e.key != word) continue;
-      clue = e.definition;
-      if (InWordSyntax(clue) && clue.size() >= word.size()) continue;
-    } else {
-      if (e.definition != word) continue;
-      clue = e.key;
-    }
-    if (clue.empty() || PrintedWidth(clue) <= PrintedWidth(best)) continue;
-    if (MarkedOffensive(clue) || GivesWordAway(clue, word, letters) || !ClueFits(clue, cell))
-      continue;
-    best = clue;
-  }
-  return std::string(best);
 }
 
 bool IsVulgar(std::string_view word, std::span<const WordFileEntry> entries,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "lattice/words/clue_entries.h"
+#include "lattice/words/clue_ranking.h"
 #include "lattice/words/words_test_support.h"
 
 namespace words {
@@ -16,21 +17,11 @@ using testing_support::kOe;
 using testing_support::kSz;
 using testing_support::kUe;
 
-// The German letter table as shipped: umlauts and sharp s spelled in two
-// letters in the word files' alphabet.
-config::LetterTable German() {
-  config::LetterTable t;
-  testing_support::UseGermanLetters(t);
-  t.toAllowedIn = std::string("abcdefghijklmnopqrstuvwxyz") + '\x8E' + '\x8E' + '\x99' + '\x99' +
-                  '\x9A' + '\x9A' + kAe + kAe + kOe + kOe + kUe + kUe + kSz + kSz;
-  t.toAllowedOut = "ABCDEFGHIJKLMNOPQRSTUVWXYZAEOEUEAEOEUESS";
-  t.Derive();
-  return t;
-}
+config::LetterTable German() { return testing_support::ShippedGermanLetters(); }
 
 const std::string kGefaess = std::string("Gef") + kAe + kSz;  // "Gefaess" as written
 
-TEST(ClueChoice, TakesTheLongestFittingClueInItsProperSpelling) {
+TEST(ClueChoice, TakesTheBestPassingClueInItsProperSpelling) {
   const config::LetterTable letters = German();
   const ClueCell cell{8, 4};
   struct Case {
@@ -41,11 +32,13 @@ TEST(ClueChoice, TakesTheLongestFittingClueInItsProperSpelling) {
   };
   const Case cases[] = {
       {"a reverse entry under the word's spelling gives the folded word of another: passed over",
-       "ELEND", {{"elend", "KOTZUEBEL"}, {"ELEND", "Not"}, {"ELEND", "Jammer"}}, "Jammer"},
+       "ELEND", {{"elend", "KOTZUEBEL"}, {"ELEND", "Not"}, {"ELEND", "Jammer"}}, "Not"},
       {"a reverse entry naming the word gives its key, umlauts and case kept",
-       "ADER", {{kGefaess, "ADER"}, {"ADER", "Vene"}}, kGefaess},
+       "ADER", {{kGefaess, "ADER"}}, kGefaess},
+      {"the word's own entries, best first, before reverse ones",
+       "ADER", {{kGefaess, "ADER"}, {"ADER", "Vene"}}, "Vene"},
       {"an all-capital clue not shorter than the word is a folded word",
-       "AU", {{"AU", "ABGASUNTERSUCHUNG"}, {"AU", "Aue"}}, "Aue"},
+       "AU", {{"AU", "ABGASUNTERSUCHUNG"}, {"AU", "Wiese"}}, "Wiese"},
       {"an all-capital clue shorter than the word is an abbreviation",
        "ABGASUNTERSUCHUNG", {{"ABGASUNTERSUCHUNG", "AU"}}, "AU"},
       {"vulgar and offensive clues are passed over",
@@ -59,7 +52,7 @@ TEST(ClueChoice, TakesTheLongestFittingClueInItsProperSpelling) {
       {"a clue too long for the cell is passed over",
        "GABORONE", {{"GABORONE", "Hauptstadt von Botsuana im Sueden Afrikas"}, {"GABORONE", "Stadt"}},
        "Stadt"},
-      {"of equally long clues the first",
+      {"of equally good clues the first",
        "GABE", {{"GABE", "Talent"}, {"GABE", "Spende"}}, "Talent"},
       {"entries of other words are not the word's",
        "MUND", {{"MUNDART", "Dialekt"}, {"Maul (derb)", "MUND"}, {"MUND", "Maul"}}, "Maul"},
@@ -68,7 +61,7 @@ TEST(ClueChoice, TakesTheLongestFittingClueInItsProperSpelling) {
   for (const Case& c : cases) {
     std::vector<WordFileEntry> entries;
     for (const auto& [key, definition] : c.entries) entries.push_back({key, definition});
-    EXPECT_EQ(ChooseClue(c.word, entries, cell, letters), c.clue) << c.what;
+    EXPECT_EQ(ChooseClue(c.word, entries, {cell}, letters), c.clue) << c.what;
   }
 }
 
@@ -141,7 +134,7 @@ TEST(ClueEntries, GathersTheEntriesOfEachWordFromOneScanOfTheWordSets) {
   for (const WordFileEntry& e : entries.Of("ADER"))
     ader.push_back(std::string(e.key) + "=" + std::string(e.definition));
   EXPECT_EQ(ader, (std::vector<std::string>{"ADER=Vene", "ADER=Blutbahn", kGefaess + "=ADER"}));
-  EXPECT_EQ(ChooseClue("ADER", entries.Of("ADER"), {8, 4}, b.letters), "Blutbahn");
+  EXPECT_EQ(ChooseClue("ADER", entries.Of("ADER"), {{8, 4}}, b.letters), "Vene");
   EXPECT_EQ(entries.Of("MAUL").size(), 2u);  // its forward entry and the reverse one spelling it
   EXPECT_EQ(VulgarWords(entries, b.letters), (std::vector<std::string>{"MAUL"}));
 }

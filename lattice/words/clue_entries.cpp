@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/wordfile/word_file_names.h"
 #include "lattice/words/scan.h"
 
 namespace words {
@@ -16,7 +17,8 @@ bool ClueEntries::Read(WordStore& store) {
   auto visit = [&](std::string_view line) {
     if (store.EntryEquals() == std::string_view::npos) return true;
     if (!store.env.exclusions.Empty() && store.env.exclusions.Hides(line)) return true;
-    Add(line, store.env.letters);
+    Add(line, store.env.letters,
+        store.Slot(store.current).name.baseName == wordfile::kLexiconBaseName);
     return true;
   };
   auto mark = [&] { return !AbortKeyWaiting(c); };
@@ -25,14 +27,14 @@ bool ClueEntries::Read(WordStore& store) {
   return completed;
 }
 
-void ClueEntries::Add(std::string_view line, const config::LetterTable& letters) {
+void ClueEntries::Add(std::string_view line, const config::LetterTable& letters, bool own) {
   const std::size_t equals = line.find('=');
   if (equals == std::string_view::npos || equals == 0) return;
   const std::string_view key = line.substr(0, equals);
   const std::string_view definition = line.substr(equals + 1);
   const auto index = static_cast<std::uint32_t>(lines_.size());
   const auto at = static_cast<std::uint32_t>(text_.size());
-  lines_.push_back({at, static_cast<std::uint16_t>(equals), static_cast<std::uint16_t>(line.size())});
+  lines_.push_back({at, static_cast<std::uint16_t>(equals), static_cast<std::uint16_t>(line.size()), own});
   text_.append(line);
   auto refer = [&](std::uint32_t wordAt, std::size_t length, bool named) {
     if (length == 0 || length > kLongestWord) return;
@@ -62,7 +64,7 @@ std::vector<WordFileEntry> ClueEntries::Of(std::string_view word) const {
   for (auto it = first; it != refs_.end() && WordOf(*it) == word; ++it) {
     const Line& l = lines_[it->line];
     const std::string_view line(text_.data() + l.at, l.length);
-    out.push_back({line.substr(0, l.keyLength), line.substr(l.keyLength + 1u)});
+    out.push_back({line.substr(0, l.keyLength), line.substr(l.keyLength + 1u), l.own});
   }
   return out;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The entries of the word files gathered by the words they speak of, from
-// one scan of every letter file of every word set: a forward entry under
+// one scan of every letter file of every word set (the user's own
+// dictionary, base name LEXICON, marked as such): a forward entry under
 // its key, a reverse entry under the word it names and under the word its
 // key spells (markers aside), so that the clue choice and the test for
 // vulgar words find every entry of a word without scanning again.
@@ -20,8 +21,9 @@ class ClueEntries {
   // string left out); false when the abort key ended the scan.
   bool Read(WordStore& store);
   // Adds one entry line (KEY=DEFINITION; lines without "=" are passed
-  // over); Finish makes the lines added findable.
-  void Add(std::string_view line, const config::LetterTable& letters);
+  // over), `own` when it comes from the user's own dictionary; Finish makes
+  // the lines added findable.
+  void Add(std::string_view line, const config::LetterTable& letters, bool own = false);
   void Finish();
 
   // The entries speaking of `word`, in the order they were read.
@@ -35,6 +37,7 @@ class ClueEntries {
   struct Line {
     std::uint32_t at;
     std::uint16_t keyLength, length;
+    bool own;
   };
   // A word (a piece of text_) and a line speaking of it; `named` when the
   // line is its forward entry or a reverse entry naming it.

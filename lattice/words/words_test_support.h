@@ -36,6 +36,18 @@ inline void UseGermanLetters(config::LetterTable& t) {
   t.Derive();
 }
 
+// The German letter table as shipped: umlauts and sharp s spelled in two
+// letters in the word files' alphabet.
+inline config::LetterTable ShippedGermanLetters() {
+  config::LetterTable t;
+  UseGermanLetters(t);
+  t.toAllowedIn = std::string("abcdefghijklmnopqrstuvwxyz") + '\x8E' + '\x8E' + '\x99' + '\x99' +
+                  '\x9A' + '\x9A' + kAe + kAe + kOe + kOe + kUe + kUe + kSz + kSz;
+  t.toAllowedOut = "ABCDEFGHIJKLMNOPQRSTUVWXYZAEOEUEAEOEUESS";
+  t.Derive();
+  return t;
+}
+
 struct WordsBench {
   WordsBench() {
     fs.AddFile("MSG.HLP", console::testing_support::NumberedLatticeMessages());
