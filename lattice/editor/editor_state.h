@@ -34,6 +34,9 @@ struct EditorState : puzzle::Puzzle {
   int messageLines = 0;
   bool busy = false;
   char helpPage = '1';
+  // The direction of the clue the next-clue key opened last: a cell that
+  // starts an across and a down word is visited twice.
+  Direction clueDirection = Direction::kAcross;
   bool autoLoad = false;
 };
 
