@@ -64,6 +64,7 @@ answer "eigener Zeile" N
 check "destination prompt" "Ausgabedatei (PRN = Drucker)"
 keys -l raetsel
 keys Enter
+answer "100 %: RAETSEL.RTF" Space
 wait_for_file RAETSEL.RTF
 expect_eq "printer's bytes" "$(od -An -tx1 "$golden")" "$(od -An -tx1 "$run/RAETSEL.RTF")"
 expect_eq "starts with the reset" "1b 45" "$(head -c 2 "$run/RAETSEL.RTF" | od -An -tx1 | xargs)"
@@ -99,8 +100,9 @@ if command -v pdftotext >/dev/null && command -v pdfinfo >/dev/null; then
   expect_contains "title: the puzzle's name" "RAETSEL" "$text"
   [[ "$text" != *RAETSEL.* ]] && echo "ok: title without extension" ||
     { echo "FAIL: title with extension"; failures=$((failures + 1)); }
-  expect_contains "numbers of the first row" "1             2" "$text"
-  expect_contains "numbers of the second row" "3   4" "$text"
+  # The grid scaled up to the page width: the numbers stand far apart.
+  expect_contains "numbers of the first row" "1                       2" "$text"
+  expect_contains "numbers of the second row" "3           4" "$text"
   expect_contains "across clues" "1 Senke; 3 Fürwort; 5 Farbe (Mz.)." "$text"
   expect_contains "down clues" "1 Eingang; 2 Netzball; 4 Zeichen für Selen." "$text"
   [[ "$text" != *ROTE* ]] && echo "ok: no solution letters" ||
@@ -153,6 +155,7 @@ if command -v pdftotext >/dev/null && command -v pdfinfo >/dev/null; then
 fi
 
 keys Escape
+answer "Trotzdem (J/N)?" J
 check "left the editor" "Ihre Wahl"
 keys V
 sleep 0.3
