@@ -13,7 +13,7 @@ struct PrinterField {
   std::string PrinterDefinition::*value;
 };
 
-constexpr std::array<PrinterField, 17> kFields = {{
+constexpr std::array<PrinterField, 19> kFields = {{
     {"INIT", &PrinterDefinition::init},
     {"END", &PrinterDefinition::end},
     {"10CPI", &PrinterDefinition::cpi10},
@@ -31,6 +31,8 @@ constexpr std::array<PrinterField, 17> kFields = {{
     {"RIGHTDOWN", &PrinterDefinition::rightDown},
     {"DOWN", &PrinterDefinition::down},
     {"LEFTDOWN", &PrinterDefinition::leftDown},
+    {"CLUECELL", &PrinterDefinition::clueCell},
+    {"SOLUTIONCELL", &PrinterDefinition::solutionCell},
 }};
 
 }  // namespace

@@ -52,12 +52,16 @@ struct PrinterDefinition {
   std::string rightDown;     // RIGHTDOWN
   std::string down;          // DOWN
   std::string leftDown;      // LEFTDOWN
+  // Figures of page printers, drawn under what a cell holds; character
+  // printers leave them out.
+  std::string clueCell;      // CLUECELL: a block cell that carries a clue
+  std::string solutionCell;  // SOLUTIONCELL: a cell hiding a letter of the solution word
 
   // CONSTANTS byte n (1..12); 0 when the value is shorter.
   int Constant(PrinterConstant n) const;
 };
 
-// The seventeen keys in the order of the fields above.
+// The keys in the order of the fields above.
 std::vector<std::string_view> PrinterDefinitionKeys();
 // The field of key k (an index into PrinterDefinitionKeys()).
 std::string& PrinterValue(PrinterDefinition& p, std::size_t k);

@@ -14,7 +14,7 @@ using testing_support::Bench;
 TEST(ParsePrinterDefinition, EveryKeyReachesItsField) {
   std::vector<std::string> lines;
   const std::vector<std::string_view> keys = PrinterDefinitionKeys();
-  ASSERT_EQ(keys.size(), 17u);
+  ASSERT_EQ(keys.size(), 19u);
   for (std::size_t k = 0; k < keys.size(); ++k) {
     lines.push_back(std::string(keys[k]) + ": " + std::to_string(k + 1));
   }
@@ -27,6 +27,7 @@ TEST(ParsePrinterDefinition, EveryKeyReachesItsField) {
   EXPECT_EQ(p.constants, "\x0a");
   EXPECT_EQ(p.emptyCell, "\x0b");
   EXPECT_EQ(p.leftDown, "\x11");
+  EXPECT_EQ(p.solutionCell, "\x13");
   for (std::size_t k = 0; k < keys.size(); ++k) {
     EXPECT_EQ(PrinterValue(p, k), std::string(1, static_cast<char>(k + 1))) << keys[k];
   }
@@ -41,7 +42,7 @@ TEST(ParsePrinterDefinition, OnlyInitAndEndLeaveTheRestEmpty) {
   ParsePrinterDefinition({"INIT:27 'E'", "END:27 'E'"}, p, reports, error);
   EXPECT_EQ(p.init, "\x1b" "E");
   EXPECT_EQ(p.end, "\x1b" "E");
-  for (std::size_t k = 2; k < 17; ++k) EXPECT_EQ(PrinterValue(p, k), "") << k;
+  for (std::size_t k = 2; k < PrinterDefinitionKeys().size(); ++k) EXPECT_EQ(PrinterValue(p, k), "") << k;
 }
 
 TEST(ParsePrinterDefinition, DescriptionNeedsQuotes) {
@@ -132,7 +133,7 @@ TEST_P(LoadPrinterDefinitionBadInputTest, ReportsExactly) {
   EXPECT_EQ(b.Bells(), c.bells);
   EXPECT_EQ(errorFlag, c.errorFlag);
   EXPECT_EQ(p.init, c.init);
-  for (std::size_t k = 0; k < 17; ++k) EXPECT_LE(PrinterValue(p, k).size(), kValueCapacity);
+  for (std::size_t k = 0; k < PrinterDefinitionKeys().size(); ++k) EXPECT_LE(PrinterValue(p, k).size(), kValueCapacity);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -161,7 +162,7 @@ TEST(LoadPrinterDefinition, GarbageValuesStayWithinTheirCapacity) {
   std::uint16_t errorFlag = 0;
   EXPECT_EQ(LoadPrinterDefinition(b.h.console, b.fs, "", "P", p, true, errorFlag), 0);
   EXPECT_EQ(errorFlag & ~kErrorValueTooLong, 0);
-  for (std::size_t k = 0; k < 17; ++k) EXPECT_LE(PrinterValue(p, k).size(), kValueCapacity);
+  for (std::size_t k = 0; k < PrinterDefinitionKeys().size(); ++k) EXPECT_LE(PrinterValue(p, k).size(), kValueCapacity);
 }
 
 TEST(LoadPrinterDefinition, TenThousandDigitsReportEveryOverflow) {

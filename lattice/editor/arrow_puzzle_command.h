@@ -1,7 +1,8 @@
 #pragma once
-// F3 in the grid editor: an arrow puzzle made in the grid as it stands, of
-// the word list's puzzle size, from the words of the word sets, and a clue
-// proposed for every word as its definition.
+// F3 in the grid editor: asks the size (the word list's puzzle size
+// proposed, and kept there), makes an arrow puzzle of it in the grid as it
+// stands, from the words of the word sets, with a clue for every word as
+// its definition, and sums it up in the message box.
 #include "lattice/editor/editor_context.h"
 
 namespace editor {

@@ -73,10 +73,17 @@ struct ArrowBench : testing_support::EditorBench {
 // after this many idle polls reach the search of the puzzle.
 int ReadingPolls(const ArrowBench& b) { return static_cast<int>(b.lines.size()) / 100; }
 
+// F3 and Enter to the two size questions: the size proposed.
+void PushF3(ArrowBench& b) {
+  b.keys.PushExtended(platform::scan::F3);
+  b.keys.PushText("\r\r");
+}
+
 TEST(ArrowPuzzleCommand, F3MakesTheArrowPuzzleWithAClueForEveryWord) {
   ArrowBench b;
-  b.keys.PushExtended(platform::scan::F3);
+  PushF3(b);
   b.keys.PushIdle(1000000);  // the search runs to its end
+  b.keys.PushText(" ");      // after the summary
   b.Run();
   EXPECT_TRUE(b.keys.Exhausted());
   EXPECT_TRUE(b.puzzle.modified);
@@ -103,10 +110,11 @@ TEST(ArrowPuzzleCommand, TheAbortLetterStopsItWhenConfirmed) {
       ArrowBench b;
       b.puzzle.working.Set(4, 3, 'C');
       const Grid before = b.puzzle.working;
-      b.keys.PushExtended(platform::scan::F3);
+      PushF3(b);
       if (whileSearching) b.keys.PushIdle(ReadingPolls(b));
       b.keys.PushText(confirm ? "AJ" : "AN");
       b.keys.PushIdle(1000000);
+      if (!confirm) b.keys.PushText(" ");  // after the summary
       b.Run();
       const std::string what = std::string(whileSearching ? "searching" : "reading") +
                                (confirm ? ", confirmed" : ", denied");
@@ -136,7 +144,7 @@ TEST(ArrowPuzzleCommand, SaysWhyNoPuzzleCanBeMadeAndKeepsTheGrid) {
     if (c.x != 0) b.puzzle.working.Set(c.x, c.y, 'A');
     const Grid before = b.puzzle.working;
     const int bells = b.Bells();
-    b.keys.PushExtended(platform::scan::F3);
+    PushF3(b);
     b.keys.PushIdle(1000000);
     b.keys.PushText(" ");
     b.Run();
@@ -157,17 +165,68 @@ TEST(ArrowPuzzleCommand, ALockedPuzzleRefusesIt) {
   EXPECT_EQ(b.puzzle.working, Grid());
 }
 
-// The key help and the help pages of F1 name F3, in German and English.
+// F3 asks the rows and the columns in the box, the current size proposed;
+// a number outside the limits beeps and is asked again, an empty answer
+// ends the command with the grid as it was. The size given stays the
+// puzzle size, and a summary in the box ends the run.
+TEST(ArrowPuzzleCommand, F3AsksTheSizeFirstAndSumsUp) {
+  struct Case {
+    const char* what;
+    const char* keys;  // answers to the size questions
+    int rows, columns; // the size made; 0: none
+    int beeps;
+  };
+  const Case cases[] = {
+      {"the proposal kept", "\r\r", 6, 8, 0},
+      {"other numbers", "\b5\r\b7\r", 5, 7, 0},
+      {"too large, then within", "\b99\r\b5\r\r", 5, 8, 1},
+      {"too small, then within", "\r\b2\r\b7\r", 6, 7, 1},
+      {"empty rows", "\b\r", 0, 0, 0},
+      {"empty columns", "\r\b\r", 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    ArrowBench b;
+    const int bells = b.Bells();
+    b.keys.PushExtended(platform::scan::F3);
+    b.keys.PushText(c.keys);
+    if (c.rows != 0) {
+      b.keys.PushIdle(1000000);
+      b.keys.PushText(" ");
+    }
+    b.Run();
+    EXPECT_TRUE(b.AnyScreenHolds("Zeilen (3-50): 6")) << c.what;
+    EXPECT_EQ(b.Bells() - bells, c.beeps) << c.what;
+    if (c.rows == 0) {  // nothing changed: Esc leaves at once
+      EXPECT_FALSE(b.puzzle.modified) << c.what;
+      EXPECT_EQ(b.puzzle.working, Grid()) << c.what;
+      EXPECT_EQ(b.state.wordList.rows, 6) << c.what;
+      continue;
+    }
+    EXPECT_TRUE(b.keys.Exhausted()) << c.what;
+    EXPECT_TRUE(b.AnyScreenHolds("Spalten (3-60): 8")) << c.what;
+    UpdateExtent(b.puzzle);
+    EXPECT_EQ(b.puzzle.usedRows, c.rows) << c.what;
+    EXPECT_EQ(b.puzzle.usedColumns, c.columns) << c.what;
+    EXPECT_EQ(b.state.wordList.rows, c.rows) << c.what;
+    EXPECT_EQ(b.state.wordList.columns, c.columns) << c.what;
+    const make::ArrowPuzzleCheck check = make::CheckArrowPuzzle(b.puzzle);
+    const std::string summary = "W\x94rter " + std::to_string(check.words) + ", Erkl\x84rung: " +
+                                std::to_string(check.words) + ", Sekunden ";
+    EXPECT_TRUE(b.AnyScreenHolds(summary)) << c.what << ": " << summary;
+  }
+}
+
+// The first key help page and the help pages of F1 name F3, in German and
+// English.
 TEST(ArrowPuzzleCommand, TheKeyHelpAndF1NameIt) {
   const std::pair<const char*, std::vector<const char*>> languages[] = {
-      {"LATTICE.HLP", {"F3 Pfeilr\x84tsel", "F3 macht ein Pfeilr\x84tsel"}},
-      {"en/LATTICE.HLP", {"F3 Arrow puzzle", "F3 makes an arrow puzzle"}},
+      {"LATTICE.HLP", {"F3 Pfeilr\x84tsel", "F3 fragt die Gr\x94\xe1" "e und macht ein Pfeilr\x84tsel"}},
+      {"en/LATTICE.HLP", {"F3 Arrow puzzle", "F3 asks the size and makes an"}},
   };
   for (const auto& [file, texts] : languages) {
     ArrowBench b;
     b.files.AddFile("LATTICE.HLP", testing_support::BuiltDataFile(file));
     ASSERT_EQ(console::LoadMessageFile(b.console, b.files, "LATTICE.HLP", ""), 0);
-    b.keys.PushKey(8);  // Backspace: key help page 2
     b.keys.PushExtended(platform::scan::F1);
     b.keys.PushText("   ");
     b.Run();

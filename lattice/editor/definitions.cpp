@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "common/console/keys.h"
 #include "common/console/messages.h"
@@ -206,6 +207,71 @@ void EditDefinitions(Editor& e) {
   if (stored) OfferToKeepClue(e, word, definition);
   CloseMessageBox(e);
   ShowFreeMemory(e);
+}
+
+void EditNextDefinition(Editor& e) {
+  EditorState& s = e.puzzle;
+  struct Start {
+    Direction d;
+    int x, y;
+    std::string word;
+  };
+  std::vector<Start> starts;
+  for (Direction d : kDirections)
+    ForEachWordStart(s, d, [&](int x, int y, const std::string& w) {
+      if (WithinLengths(e, w)) starts.push_back({d, x, y, w});
+      return true;
+    });
+  if (starts.empty()) {
+    console::Beep(e.console());
+    return;
+  }
+  // After the clue last opened at the cursor; else the first across clue
+  // from the cursor on (in grid order), else the first of all.
+  const auto atCursor = [&](const Start& w) {
+    return w.x == s.cursorColumn && w.y == s.cursorRow;
+  };
+  const auto before = [&](const Start& w) {
+    return w.y < s.cursorRow || (w.y == s.cursorRow && w.x < s.cursorColumn);
+  };
+  std::size_t next = 0;
+  const auto current = std::find_if(starts.begin(), starts.end(), [&](const Start& w) {
+    return w.d == s.clueDirection && atCursor(w);
+  });
+  if (current != starts.end()) {
+    next = static_cast<std::size_t>(current - starts.begin() + 1) % starts.size();
+  } else {
+    const auto from = std::find_if(starts.begin(), starts.end(), [&](const Start& w) {
+      return w.d == Direction::kAcross && !before(w);
+    });
+    if (from != starts.end()) next = static_cast<std::size_t>(from - starts.begin());
+  }
+  const Start& w = starts[next];
+  s.cursorColumn = w.x;
+  s.cursorRow = w.y;
+  s.clueDirection = w.d;
+  if (w.y <= s.topRow || w.y > s.topRow + kVisibleRows) {
+    s.topRow = w.y > kVisibleRows ? kGridRows - kVisibleRows : 0;
+    RedrawGrid(e);
+    ShowTopRow(e);
+  }
+  ShowCursorPosition(e);
+  ShowClues(e);
+
+  ClueEntry* entry = FindEntry(s, w.d, w.x, w.y);
+  const std::string old = entry ? entry->definition : std::string();
+  std::string definition = old;
+  TypeDefinition(e, w.word, definition);
+  if (!definition.empty() && definition != old) {
+    if (entry != nullptr) {
+      entry->definition = std::move(definition);
+    } else {
+      s.Entries(w.d).push_back(ClueEntry{w.word, std::move(definition), false});
+      OrderEntriesAndReport(e);
+    }
+    s.modified = true;
+  }
+  CloseMessageBox(e);
 }
 
 void ShowDefinedWords(Editor& e) {

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "lattice/editor/editor_loop.h"
 #include "lattice/editor/editor_screen.h"
 #include "lattice/editor/editor_test_support.h"
+#include "platform/keyboard.h"
 
 namespace editor {
 namespace {
@@ -124,6 +126,90 @@ TEST(EditDefinition, ANewDefinitionIsKeptInTheOwnDictionaryWhenAnsweredYes) {
     EXPECT_EQ(Texts(b.puzzle.across), (std::vector<std::string>{"HAUS=eins", "HAUS=neu"}));
     EXPECT_EQ(*b.files.Content("OWN/LEXICONH.DAT"), c.h);
     EXPECT_EQ(*b.files.Content("OWN/LEXICONN.DAT"), c.n);
+  }
+}
+
+// F4 walks the clues, across in grid order and then down, each opened in
+// the box with its definition to edit: Enter keeps the text typed (no
+// question), an empty or unchanged one changes nothing. A cell that starts
+// two words is visited for each; after the last clue the first follows.
+TEST(EditNextDefinition, OneKeyOpensTheNextClue) {
+  TwiceBench b;
+  struct Step {
+    const char* keys;
+    int x, y;  // the cursor after the key: the word's first cell
+    const char* word;
+  };
+  const Step steps[] = {
+      {"\x1bneu\r", 6, 1, "HAUS"},  // from the across clue at the cursor
+      {"Nager\r", 1, 3, "MAUS"},     // no entry yet
+      {"\x1b\r", 1, 1, "HAM"},      // emptied: kept
+      {"\r", 1, 1, "HAUS"},          // around to the first
+      {"\r", 6, 1, "HAUS"},
+  };
+  for (const Step& step : steps) {
+    b.keys.PushText(step.keys);
+    EditNextDefinition(b.editor);
+    EXPECT_TRUE(b.keys.Exhausted()) << step.word;
+    EXPECT_EQ(b.puzzle.cursorColumn, step.x) << step.word;
+    EXPECT_EQ(b.puzzle.cursorRow, step.y) << step.word;
+    EXPECT_EQ(b.puzzle.messageText.substr(0, 7), std::string(step.word) + " = ");
+    EXPECT_EQ(b.puzzle.messageLines, 0);
+  }
+  EXPECT_EQ(Texts(b.puzzle.across),
+            (std::vector<std::string>{"HAUS=eins", "HAUS=neu", "MAUS=Nager"}));
+  EXPECT_TRUE(b.puzzle.down.empty());
+  EXPECT_TRUE(b.puzzle.modified);
+
+  // Moved away, the walk goes on from the first across clue from there.
+  b.At(2, 2);
+  b.keys.PushText("\r");
+  EditNextDefinition(b.editor);
+  EXPECT_EQ(b.puzzle.cursorColumn, 1);
+  EXPECT_EQ(b.puzzle.cursorRow, 3);
+}
+
+// In the editor it is F4, named on the key help and the F1 pages in German
+// and English; a locked puzzle refuses it.
+TEST(EditNextDefinition, F4InTheEditorAndItsHelp) {
+  TwiceBench b;
+  b.keys.PushExtended(platform::scan::F4);
+  b.keys.PushText("\x1bzwei und drei\r");
+  b.keys.PushKey(27);
+  b.keys.PushText(b.Letter(1));
+  EditorLoop(b.editor);
+  EXPECT_TRUE(b.keys.Exhausted());
+  EXPECT_EQ(Texts(b.puzzle.across), (std::vector<std::string>{"HAUS=eins", "HAUS=zwei und drei"}));
+
+  TwiceBench locked;
+  locked.puzzle.locked = true;
+  locked.keys.PushExtended(platform::scan::F4);
+  locked.keys.PushText(" ");
+  locked.keys.PushKey(27);
+  EditorLoop(locked.editor);
+  EXPECT_EQ(Texts(locked.puzzle.across), (std::vector<std::string>{"HAUS=eins", "HAUS=zwei"}));
+
+  const std::pair<const char*, std::vector<const char*>> languages[] = {
+      {"LATTICE.HLP", {"F4 N\x84" "chste Erkl.", "F4 \x94" "ffnet die n\x84" "chste"}},
+      {"en/LATTICE.HLP", {"F4 Next clue", "F4 opens the next one"}},
+  };
+  for (const auto& [file, texts] : languages) {
+    DefinitionBench help;
+    help.files.AddFile("LATTICE.HLP", testing_support::BuiltDataFile(file));
+    ASSERT_EQ(console::LoadMessageFile(help.console, help.files, "LATTICE.HLP", ""), 0);
+    help.puzzle.helpPage = '3';
+    ShowSidePanel(help.editor);
+    std::string panel;
+    for (int line = 9; line <= 19; ++line) panel += help.Panel(line) + "\n";
+    EXPECT_NE(panel.find(texts[0]), std::string::npos) << file << ":\n" << panel;
+    std::string pages;
+    help.keys.SetBeforeRead([&] {
+      for (int row = 1; row <= 25; ++row) pages += help.screen.RowText(row) + "\n";
+    });
+    help.keys.PushText(" ");
+    console::ShowMessage(help.console, 68);
+    for (int row = 1; row <= 25; ++row) pages += help.screen.RowText(row) + "\n";
+    EXPECT_NE(pages.find(texts[1]), std::string::npos) << file << ":\n" << pages;
   }
 }
 

@@ -63,7 +63,8 @@ constexpr int kFirstCharacter = 32;
 // F2 and F3, outside the range of typed characters.
 constexpr int kCompleteFill = 0x100 + platform::scan::F2;
 constexpr int kArrowPuzzle = 0x100 + platform::scan::F3;
-// F5, likewise.
+// F4 and F5, likewise.
+constexpr int kNextClue = 0x100 + platform::scan::F4;
 constexpr int kUndo = 0x100 + platform::scan::F5;
 constexpr int kNothing = '?';
 }  // namespace cmd
@@ -77,7 +78,7 @@ bool RefusedWhileLocked(int code) {
   return IsOneOf(code, {cmd::kReplaceCharacter, cmd::kDefinitions, cmd::kPrint, cmd::kTranspose,
                         cmd::kExtend, cmd::kCheck, cmd::kCopyBlock, cmd::kDefinedWords,
                         cmd::kBestWord, cmd::kFillWithoutBlocks, cmd::kInsertOrDelete,
-                        cmd::kCompleteFill, cmd::kArrowPuzzle});
+                        cmd::kCompleteFill, cmd::kArrowPuzzle, cmd::kNextClue});
 }
 
 // The fill and check commands, which show the puzzle size while they run.
@@ -281,6 +282,7 @@ int RunCommand(Editor& e, int code, bool* leave) {
     case cmd::kCheck: CheckGrid(e, false); break;
     case cmd::kCompleteFill: RunCompleteFillCommand(e); break;
     case cmd::kArrowPuzzle: MakeArrowPuzzleInGrid(e); break;
+    case cmd::kNextClue: EditNextDefinition(e); break;
     case cmd::kBestWord: InsertBestWord(e); break;
     case cmd::kExtend: ExtendFromWordFiles(e); break;
     case cmd::kLeave:
@@ -352,8 +354,8 @@ void EditorLoop(Editor& e) {
       code = code == platform::scan::F2 ? cmd::kCompleteFill : cmd::kArrowPuzzle;
       extended = false;
     }
-    if (extended && code == platform::scan::F5) {
-      code = cmd::kUndo;
+    if (extended && (code == platform::scan::F4 || code == platform::scan::F5)) {
+      code = code == platform::scan::F4 ? cmd::kNextClue : cmd::kUndo;
       extended = false;
     }
     if (extended) {

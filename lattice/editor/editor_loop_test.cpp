@@ -64,7 +64,7 @@ TEST(EditorCursorKeys, Table) {
       {"ctrl-j", {{1, right}, {1, {10, false}}}, 2, 2, 0},
       {"wide view right wraps", {{1, wideView}, {30, right}}, 1, 1, 0},
       {"wide view end", {{1, wideView}, {1, end}}, 25, 30, 0},
-      {"other keys beep", {{1, {scan::F3, true}}, {1, {scan::Del, true}}}, 1, 1, 0},
+      {"other keys beep", {{1, {scan::F6, true}}, {1, {scan::Del, true}}}, 1, 1, 0},
   };
   for (const auto& c : cases) {
     EditorBench b;

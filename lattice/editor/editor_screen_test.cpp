@@ -29,7 +29,9 @@ TEST_F(EditorScreen, SidePanelShowsFiguresFileNameAndKeyHelp) {
   EXPECT_EQ(Panel(6), "C:\\RAETSEL\\KREUZ");
   EXPECT_EQ(Panel(8), "Tasten (R\x81" "cktaste)");
   EXPECT_EQ(Panel(9), "^R Neues Gitter");
-  EXPECT_EQ(Panel(19), "^N Obere Zeile");
+  EXPECT_EQ(Panel(10), "^L Gitter laden");
+  EXPECT_EQ(Panel(13), "F3 Pfeilr\x84tsel");
+  EXPECT_EQ(Panel(19), "^Y Breitansicht");
 
   // A shorter page leaves nothing of the longer one behind; a long file
   // name without a dot is cut to the panel's width.
@@ -38,7 +40,7 @@ TEST_F(EditorScreen, SidePanelShowsFiguresFileNameAndKeyHelp) {
   ShowSidePanel(editor);
   EXPECT_EQ(Panel(6), "ABCDEFGHIJKLMNOPQR");
   EXPECT_EQ(Panel(9), "^E Erkl\x84rung");
-  EXPECT_EQ(Panel(15), "");
+  EXPECT_EQ(Panel(16), "");
   EXPECT_EQ(Panel(19), "");
   EXPECT_EQ(Cells(9, 1, 62), std::string(62, ' '));
 }

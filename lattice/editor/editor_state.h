@@ -35,6 +35,9 @@ struct EditorState : puzzle::Puzzle {
   int messageLines = 0;
   bool busy = false;
   char helpPage = '1';
+  // The direction of the clue the next-clue key opened last: a cell that
+  // starts an across and a down word is visited twice.
+  Direction clueDirection = Direction::kAcross;
   bool autoLoad = false;
   // While a fill runs in the working grid, the grid it started from: what
   // the user has, where the working grid holds a search state.

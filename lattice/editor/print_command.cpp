@@ -10,6 +10,7 @@
 #include "lattice/output/arrow_layout.h"
 #include "lattice/output/page_output.h"
 #include "lattice/output/print_job.h"
+#include "lattice/puzzle/file_names.h"
 
 namespace editor {
 namespace {
@@ -127,6 +128,41 @@ void AskSolutionWord(editor::Editor& e, int rows, int columns, PrintOptions& opt
   }
 }
 
+// A page printer writes a file: the first question, the printer question,
+// names it (the puzzle's name with the format's extension) where a
+// character printer names its port; No asks for another name (or PRN).
+// The name chosen, `out` opened on it; empty when the print is cancelled.
+std::string ChoosePageFile(editor::Editor& e, OutputChannel& out, char kind) {
+  const std::string& grid = e.puzzle.fileName;
+  std::string proposal = grid.empty() ? "" : puzzle::SetExtension(grid, kind);
+  if (!proposal.empty()) {
+    e.console().messageText = e.app.settings.printer + ", " + proposal;
+    editor::ShowBoxMessage(e, kPrinterQuestion);
+    const int reply = console::AskYesNoOrAbort(e.console());
+    if (reply < 0) {
+      editor::CloseMessageBox(e);
+      return {};
+    }
+    if (reply == 0) proposal.clear();
+  }
+  return ChooseDestination(e, out, kind, kPrintPrompt, proposal);
+}
+
+// Where a print to a file went, behind the finished progress ("Printing
+// 100 %: NAME.PDF"): its name, and for SVG the last page beside it; then a
+// key.
+void ReportPrintedFile(editor::Editor& e, const std::string& name, PageFormat format) {
+  std::string where = name;
+  if (format == PageFormat::kSvg) {
+    const std::vector<std::string> more = output::SvgPagesOnDisk(e.app.files, name);
+    if (!more.empty()) where += (more.size() == 1 ? ", " : " ... ") + more.back();
+  }
+  console::Console& c = e.console();
+  const std::string printing = console::FetchMessage(c, kPrinting) ? c.messageText : "";
+  editor::ShowBoxText(e, printing + " 100 %: " + where);
+  console::ReadKey(c);
+}
+
 }  // namespace
 
 bool ConfirmPrinter(lattice::LatticeState& app, const std::function<void(int)>& show) {
@@ -140,8 +176,18 @@ bool ConfirmPrinter(lattice::LatticeState& app, const std::function<void(int)>& 
 void PrintPuzzle(editor::Editor& e) {
   editor::EditorState& s = e.puzzle;
   console::Console& c = e.console();
+  const PageFormat format = output::PageFormatOf(e.app.printer);
+  const char kind = format == PageFormat::kPdf ? 'P' : format == PageFormat::kSvg ? 'S' : 'F';
+  OutputChannel out(c, e.app.printerPorts, e.app.settings.printerPort);
+  std::string name;
+  if (format != PageFormat::kCharacters) {
+    name = ChoosePageFile(e, out, kind);
+    if (name.empty()) return;
+  }
   PrintOptions o;
-  if (!ConfirmPrinter(e.app, [&](int n) { editor::ShowBoxMessage(e, n); }) ||
+  // A file opened above is dropped unwritten when the print is cancelled.
+  if ((format == PageFormat::kCharacters &&
+       !ConfirmPrinter(e.app, [&](int n) { editor::ShowBoxMessage(e, n); })) ||
       !ChooseLayout(e, &o.layout) || !ConfirmWithoutDefinitions(e) || !AskOptions(e, o)) {
     editor::CloseMessageBox(e);
     return;
@@ -150,10 +196,7 @@ void PrintPuzzle(editor::Editor& e) {
   editor::UpdateExtent(s);
   if (o.layout == Layout::kArrow) AskSolutionWord(e, s.usedRows, output::PrintedColumns(s, s.usedRows), o);
 
-  const PageFormat format = output::PageFormatOf(e.app.printer);
-  const char kind = format == PageFormat::kPdf ? 'P' : format == PageFormat::kSvg ? 'S' : 'F';
-  OutputChannel out(c, e.app.printerPorts, e.app.settings.printerPort);
-  const std::string name = ChooseDestination(e, out, kind, kPrintPrompt, "");
+  if (name.empty()) name = ChooseDestination(e, out, kind, kPrintPrompt, "");
   if (name.empty()) return;
   editor::OrderEntriesAndReport(e);
   o.title = s.fileName.empty() && out.toFile ? name : s.fileName;
@@ -187,6 +230,8 @@ void PrintPuzzle(editor::Editor& e) {
   if (!written) {
     editor::ShowBoxMessage(e, kWriteError);
     console::BeepAndWait(c);
+  } else if (out.toFile) {
+    ReportPrintedFile(e, name, format);
   }
   editor::CloseMessageBox(e);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Ctrl-F: prints the puzzle in the numbered, arrow or coordinate layout to
-// a file or the printer port, through the printer definition.
+// a file or the printer port, through the printer definition. With a page
+// printer (PDF, SVG) the first question names the file, the title is typed
+// (the puzzle's name proposed); a print to a file says where it went.
 #include <functional>
 
 #include "lattice/editor/editor_context.h"

@@ -135,15 +135,60 @@ TEST_F(PrintCommand, PrnGoesToTheChosenPortsFileInTheWorkingDirectory) {
   EXPECT_TRUE(b.files.List("*.RTF").empty());
 }
 
+// A page printer asks no port: without a name for the puzzle the file name
+// comes first; a key after the print.
 TEST_F(PrintCommand, PagePrinterWritesAPdfFile) {
   b.state.printer =
       output::testing_support::ParsedPrinter(testing_support::BuiltDataFile("PDF.PRT"));
-  EXPECT_TRUE(Print("JZNNNNNraetsel.txt\r"));
+  EXPECT_TRUE(Print("raetsel.txt\rZNNNNN "));
   EXPECT_FALSE(b.files.Exists("RAETSEL.RTF"));
   EXPECT_EQ(b.files.Content("RAETSEL.PDF").value_or("").substr(0, 5), "%PDF-");
   // To the printer port the job goes as a PDF document too.
-  EXPECT_TRUE(Print("ZNNNNNprn\r "));
+  EXPECT_TRUE(Print("prn\r ZNNNNN"));
   EXPECT_EQ(b.printerPorts.Received(1).substr(0, 5), "%PDF-");
+}
+
+// With a page printer the first question names the file the puzzle's name
+// gives (never a port); No asks for another name. The print ends saying
+// where the file went.
+TEST_F(PrintCommand, PagePrinterNamesTheFileFirstAndSaysWhereItWent) {
+  struct Case {
+    const char* printer;
+    const char* keys;
+    const char* file;   // written
+    const char* where;  // said after the print
+    const char* more;   // and the last page of an SVG print
+  };
+  const Case cases[] = {
+      {"PDF", "JZNNNNN ", "RAETSEL.PDF", "100 %: RAETSEL.PDF", ""},
+      {"PDF", "Nandere\rZNNNNN ", "ANDERE.PDF", "100 %: ANDERE.PDF", ""},
+      {"SVG", "JZJNNNN ", "RAETSEL.SVG", "100 %: RAETSEL.SVG,", "RAETSEL-2.SVG"},
+  };
+  for (const Case& c : cases) {
+    testing_support::PrintCommandBench bench;
+    bench.state.printer = output::testing_support::ParsedPrinter(
+        testing_support::BuiltDataFile(std::string(c.printer) + ".PRT"));
+    bench.state.settings.printer = c.printer;
+    bench.puzzle.fileName = "RAETSEL.RTL";
+    std::vector<std::string> screens;
+    bench.keys.SetBeforeRead([&] {
+      std::string text;
+      for (int row = 1; row <= 25; ++row) text += bench.screen.RowText(row) + "\n";
+      screens.push_back(text);
+    });
+    bench.keys.PushText(c.keys);
+    PrintPuzzle(bench.editor);
+    EXPECT_TRUE(bench.keys.Exhausted()) << c.keys;
+    ASSERT_FALSE(screens.empty());
+    const std::string question = "Drucken mit " + std::string(c.printer) + ", RAETSEL." +
+                                 (c.printer[0] == 'P' ? "PDF" : "SVG") + " (J/N)?";
+    EXPECT_NE(screens.front().find(question), std::string::npos) << screens.front();
+    EXPECT_EQ(screens.front().find("LPT"), std::string::npos) << screens.front();
+    EXPECT_TRUE(bench.files.Exists(c.file)) << c.file;
+    EXPECT_NE(screens.back().find(c.where), std::string::npos) << screens.back();
+    EXPECT_NE(screens.back().find(c.more), std::string::npos) << screens.back();
+    EXPECT_EQ(bench.puzzle.messageLines, 0);
+  }
 }
 
 TEST_F(PrintCommand, BigGridsAndLongCluesPrint) {

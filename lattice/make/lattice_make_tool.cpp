@@ -51,7 +51,10 @@ constexpr const char* kHelp =
     "                      the same seed gives the same puzzle\n"
     "  --time-limit S      gives up after S seconds of search, 1..86400 (default 300)\n"
     "  --keep-vulgar       also uses words the word files mark as vulgar\n"
-    "  --solution WORD     hides a solution word in the grid (numbered boxes below)\n"
+    "  --solution WORD     hides a solution word in the grid (numbered boxes below;\n"
+    "                      the word itself only with the solution on page 2)\n"
+    "  --title TEXT        the title over the puzzle and its solution (default: NAME\n"
+    "                      without directory)\n"
     "  --check NAME        checks NAME.RTL and NAME.RTD: every word of two or more\n"
     "                      letters has a clue and a clue cell, no word stands twice\n"
     "  --help              this text\n"
@@ -66,7 +69,7 @@ struct Arguments {
   bool arrow = false;
   MakeOptions make;
   bool seedGiven = false;
-  std::string output, grid, check, solution;
+  std::string output, grid, check, solution, title;
   bool keepVulgar = false;
   bool help = false;
 };
@@ -113,6 +116,9 @@ std::string ParseArguments(const std::vector<std::string>& args, Arguments& a) {
     } else if (arg == "--solution") {
       if (!value() || v.empty()) return "--solution needs a word";
       a.solution = v;
+    } else if (arg == "--title") {
+      if (!value() || v.empty()) return "--title needs a text";
+      a.title = v;
     } else if (arg == "--size") {
       if (!value() || !ParseSize(v, a.make))
         return "--size takes ROWSxCOLUMNS from " + std::to_string(fill::kArrowMinRows) + "x" +
@@ -297,6 +303,7 @@ int RunLatticeMake(const std::vector<std::string>& args, platform::FileSystem& f
   print.layout = output::Layout::kArrow;
   print.withTitle = true;
   print.title = puzzle::WithoutFileExtension(a.output);
+  print.ownTitle = platform::Utf8ToCp437(a.title);
   print.withSolution = true;
   print.solutionWord = state.letters.UpperCase(platform::Utf8ToCp437(a.solution));
   if (print.solutionWord.size() > kSolutionWordCapacity ||

@@ -1,7 +1,11 @@
 #include "lattice/make/lattice_make_tool.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -119,6 +123,8 @@ TEST(LatticeMake, BadInputIsOneLineNamingTheArgumentOrFileAndNothingIsWritten) {
       {MakeArguments({"--grid", "MISSING.RTL"}), "MISSING.RTL: cannot be opened"},
       {MakeArguments({"--grid", "ROW1.RTL"}), "ROW1.RTL: letters in the first row or column"},
       {MakeArguments({"--solution", "AB1"}), "--solution takes a word"},
+      {MakeArguments({"--title"}), "--title needs a text"},
+      {MakeArguments({"--title", ""}), "--title needs a text"},
       {{"--check", "NONE"}, "NONE.RTL: cannot be opened"},
       {MakeArguments({"--grid", "BAD.RTL"}), "BAD.RTL: cannot be read"},
       {{"--check", "BAD"}, "BAD.RTL: cannot be read"},
@@ -182,11 +188,57 @@ TEST(LatticeMake, NoPuzzleInTheTimeLimitIsExitOneAndWritesNothing) {
   EXPECT_FALSE(w.AnyOutput());
 }
 
+// The title given stands over the puzzle as typed (UTF-8 on the command
+// line), the name of the output otherwise; the solution word only on the
+// solution's page, page 2.
+TEST(LatticeMake, TheTitleIsTheOneGivenAndTheSolutionHasAPageOfItsOwn) {
+  if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "no pdftotext";
+  char directory[] = "/tmp/lattice_make_title_XXXXXX";
+  ASSERT_NE(::mkdtemp(directory), nullptr);
+  const std::string pdf = std::string(directory) + "/OUT.PDF";
+  const auto pageText = [&](int page) {
+    const std::string command = "pdftotext -f " + std::to_string(page) + " -l " +
+                                std::to_string(page) + " " + pdf + " - 2>/dev/null";
+    std::string text;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+      char buffer[4096];
+      for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
+      ::pclose(pipe);
+    }
+    return text;
+  };
+  // Two letters of the puzzle the seed gives, as its solution word.
+  std::string word;
+  {
+    WorkDirectory w;
+    ASSERT_EQ(w.Run(MakeArguments()), kMakeComplete);
+    for (char ch : w.files.Content("OUT.RTL").value_or(""))
+      if (ch >= 'A' && ch <= 'Z' && word.size() < 2) word += ch;
+    ASSERT_EQ(word.size(), 2u);
+  }
+  for (const bool titled : {true, false}) {
+    WorkDirectory w;
+    std::vector<std::string> more = {"--solution", word};
+    if (titled) more.insert(more.end(), {"--title", "R\xc3\xa4tsel Nr. 7"});
+    ASSERT_EQ(w.Run(MakeArguments(more)), kMakeComplete) << w.err.str();
+    std::ofstream(pdf, std::ios::binary) << *w.files.Content("OUT.PDF");
+    const std::string title = titled ? "R\xc3\xa4tsel Nr. 7" : "OUT";
+    const std::string first = pageText(1);
+    const std::string second = pageText(2);
+    EXPECT_NE(first.find(title), std::string::npos) << first;
+    EXPECT_EQ(first.find("\n" + word + "\n"), std::string::npos) << first;
+    EXPECT_NE(second.find(title), std::string::npos) << second;
+    EXPECT_NE(second.find("\n" + word + "\n"), std::string::npos) << second;
+  }
+  std::remove(pdf.c_str());
+  ::rmdir(directory);
+}
+
 TEST(LatticeMake, HelpNamesEveryOption) {
   WorkDirectory w;
   EXPECT_EQ(w.Run({"--help"}), kMakeComplete);
   for (const char* option : {"--arrow", "--size", "--output", "--grid", "--seed", "--time-limit",
-                             "--keep-vulgar", "--solution", "--check"})
+                             "--keep-vulgar", "--solution", "--title", "--check"})
     EXPECT_NE(w.out.str().find(option), std::string::npos) << option;
 }
 

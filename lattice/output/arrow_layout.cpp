@@ -110,11 +110,14 @@ void FilledCell(PrintJob& job) {
 void FirstPassCell(PrintJob& job, int x, int y) {
   PrintEngine& engine = job.engine;
   const int W = job.Constant(config::kClueWidth);
-  if (!job.options.solutionWord.empty() && job.Position(x, y) > 0)
+  if (!job.options.solutionWord.empty() && job.Position(x, y) > 0) {
+    engine.PlaceFigure(engine.printer.solutionCell);
     engine.AddItem(engine.originX + job.U(), engine.originY + 11 * job.L() / 4, kCluePitch,
                    job.Constant(config::kClueLineWidth),
                    PaddedNumber(job.Position(x, y), static_cast<std::size_t>(std::max(W, 0))));
+  }
   if (const int code = job.Mark(x, y); code != 0) {
+    engine.PlaceFigure(engine.printer.clueCell);
     int wx = 0;
     int wy = 0;
     Direction d = Direction::kAcross;

@@ -1,5 +1,6 @@
 #include "lattice/output/grid_layout.h"
 
+#include "lattice/output/page_renderer.h"
 #include "lattice/puzzle/cell_numbers.h"
 
 namespace output {
@@ -8,6 +9,9 @@ namespace {
 constexpr int kPitch = 12;
 constexpr unsigned char kSingleBar = 179;
 constexpr unsigned char kDoubleBar = 186;
+constexpr unsigned char kFull = 219;
+// A cell of the solution page: a letter with a space either side.
+constexpr int kSolutionCellWidth = 3;
 
 // The row label of the coordinate layout: blank in the first pass.
 std::string RowLabel(const PrintJob& job, int y, int pass) {
@@ -78,7 +82,53 @@ void GridRow(PrintJob& job, int y) {
   engine.originY = 0;
 }
 
+namespace {
+
+// The grid ruled, with its letters and filled blocks, on a page of its own,
+// so that the puzzle's page gives nothing away.
+void SolutionPage(PrintJob& job) {
+  const PrintOptions& o = job.options;
+  PrintEngine& engine = job.engine;
+  OutputChannel& out = engine.out;
+  engine.FormFeed();
+  out.OutText(engine.printer.cpi10);
+  if (o.withTitle) {
+    out.OutText(PrintedTitle(o));
+    out.OutNewLine();
+    out.OutNewLine();
+  }
+  const auto border = [&](BorderKind kind) {
+    engine.BorderLine(kind, o.doubleLines, job.columns, kSolutionCellWidth, false);
+    out.OutChar('\n');
+  };
+  border(BorderKind::kTop);
+  for (int y = 1; y <= job.rows; ++y) {
+    out.OutChar(o.doubleLines ? kDoubleBar : kSingleBar);
+    for (int x = 1; x <= job.columns; ++x) {
+      const unsigned char cell = job.Cell(x, y);
+      if (job.IsWhite(x, y))
+        out.OutText(std::string{' ', static_cast<char>(cell), ' '});
+      else
+        out.OutText(std::string(kSolutionCellWidth, static_cast<char>(kFull)));
+      out.OutChar(CellBar(job, x == job.columns));
+    }
+    out.OutNewLine();
+    border(y < job.rows ? BorderKind::kSeparator : BorderKind::kBottom);
+  }
+  if (!o.solutionWord.empty()) {
+    out.OutNewLine();
+    out.OutText(o.solutionWord);
+    out.OutNewLine();
+  }
+}
+
+}  // namespace
+
 void SolutionGrid(PrintJob& job) {
+  if (PageFormatOf(job.engine.printer) != PageFormat::kCharacters) {
+    SolutionPage(job);
+    return;
+  }
   const PrintOptions& o = job.options;
   PrintEngine& engine = job.engine;
   OutputChannel& out = engine.out;
@@ -86,7 +136,7 @@ void SolutionGrid(PrintJob& job) {
                     (o.solutionWord.empty() ? 0 : 3));
   out.OutText(engine.printer.cpi10);
   if (o.withTitle) {
-    out.OutText(PrintTitle(o.title));
+    out.OutText(PrintedTitle(o));
     out.OutNewLine();
     out.OutNewLine();
   }

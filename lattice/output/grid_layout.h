@@ -12,7 +12,8 @@ void NumberCells(PrintJob& job);
 void ColumnHeaderLine(PrintJob& job);
 // The two passes of grid row y as items of the band.
 void GridRow(PrintJob& job, int y);
-// The grid with its letters, after the puzzle.
+// The grid with its letters, after the puzzle; for a page printer ruled,
+// on a page of its own.
 void SolutionGrid(PrintJob& job);
 
 // The left and right bar of a cell: double only after the last column.

@@ -19,7 +19,6 @@ namespace {
 constexpr double kPageWidth = 595.276;
 constexpr double kPageHeight = 841.89;
 constexpr double kMargin = 36;
-constexpr double kPrintableWidth = kPageWidth - 2 * kMargin;
 constexpr double kPrintableHeight = kPageHeight - 2 * kMargin;
 constexpr double kLine = 12;
 constexpr double kFeedUnit = 72.0 / 600;
@@ -30,6 +29,14 @@ constexpr double kRuleWidth = 0.6;
 constexpr double kDoubleRuleWidth = 0.4;
 constexpr double kDoubleRuleGap = 1.0;
 constexpr double kArrowLength = 3.5;
+// How far a run of the narrow face may grow past the places of its
+// characters before it is squeezed: into the margins of a clue cell.
+constexpr double kNarrowSpread = 1.1;
+// Grids are scaled up to the paper's width at most this much.
+constexpr double kLargestGridScale = 2;
+// The faces of ESC p.
+constexpr int kMonospaced = 0;
+constexpr int kNarrow = 1;
 constexpr std::size_t kLongestCommand = 200;
 constexpr int kTabStop = 8;
 // Numbers of a command beyond this are refused with their command.
@@ -93,7 +100,9 @@ class StreamReader {
   void Add(PageMark mark) { pages_.back().marks.push_back(std::move(mark)); }
 
   void Rectangle(double x, double y, double w, double h, double gray) {
-    Add({PageMark::Kind::kRectangle, {x, y, w, h}, 0, gray});
+    PageMark mark{PageMark::Kind::kRectangle, {x, y, w, h}};
+    mark.gray = gray;
+    Add(std::move(mark));
   }
 
   void Line(double x1, double y1, double x2, double y2, double width) {
@@ -159,6 +168,8 @@ class StreamReader {
       Rectangle(cx, y_, w / 2, kLine, 1);
     } else if (ch == 223) {
       Rectangle(x_, y_, w, kLine / 2, 1);
+    } else if (face_ == kNarrow) {
+      NarrowCharacter(ch);
     } else if (ch != ' ' && ch != 255) {
       PageMark mark{PageMark::Kind::kGlyph, {x_, y_ - rise_}, glyphHeight_};
       mark.width = Advance() / kAdvancePerSize;
@@ -169,6 +180,24 @@ class StreamReader {
       pages_.back().text += ' ';
     }
     x_ += w;
+  }
+
+  // A character of the narrow face joins the run it follows on the line.
+  void NarrowCharacter(unsigned char ch) {
+    const char32_t glyph = ch == 255 ? U' ' : platform::ToUnicode(ch);
+    std::string& text = pages_.back().text;
+    if (glyph != U' ')
+      platform::AppendUtf8(text, glyph);
+    else if (!text.empty() && text.back() != '\n')
+      text += ' ';
+    std::vector<PageMark>& marks = pages_.back().marks;
+    const double y = y_ - rise_;
+    if (marks.empty() || marks.back().kind != PageMark::Kind::kText ||
+        marks.back().points[1] != y || marks.back().size != glyphHeight_ ||
+        std::fabs(marks.back().points[0] + marks.back().width - x_) > 1e-6)
+      Add({PageMark::Kind::kText, {x_, y}, glyphHeight_});
+    marks.back().width += Advance();
+    platform::AppendUtf8(marks.back().text, glyph);
   }
 
   void Byte(unsigned char ch) {
@@ -217,12 +246,14 @@ class StreamReader {
     const double lh = kLine / 100;
     switch (letter) {
       case 'p':
-        if (!n.empty() && n.size() <= 3 && n[0] >= 1 && n[0] <= 100 &&
+        if (!n.empty() && n.size() <= 4 && n[0] >= 1 && n[0] <= 100 &&
             (n.size() < 2 || (n[1] >= 1 && n[1] <= kLargestGlyph)) &&
-            (n.size() < 3 || std::fabs(n[2]) <= 100)) {
+            (n.size() < 3 || std::fabs(n[2]) <= 100) &&
+            (n.size() < 4 || n[3] == kMonospaced || n[3] == kNarrow)) {
           pitch_ = static_cast<int>(n[0]);
           glyphHeight_ = n.size() >= 2 ? n[1] / 10 : 120.0 / pitch_;
-          rise_ = n.size() == 3 ? n[2] * lh : 0;
+          rise_ = n.size() >= 3 ? n[2] * lh : 0;
+          face_ = n.size() == 4 ? static_cast<int>(n[3]) : kMonospaced;
         }
         break;
       case 'v':
@@ -242,6 +273,10 @@ class StreamReader {
           }
           Add(std::move(mark));
         }
+        break;
+      case 'o':
+        if (n.size() == 3 && n[2] > 0)
+          Add({PageMark::Kind::kCircle, {x_ + n[0] * cw, y_ + n[1] * lh}, n[2] * lh});
         break;
       case 'a':
         if (n.size() == 3) {
@@ -265,6 +300,7 @@ class StreamReader {
   bool beganAtPaperEnd_ = false;
   double glyphHeight_ = 120.0 / kDefaultPitch;  // font size in points
   double rise_ = 0;                             // points above the line
+  int face_ = kMonospaced;
 };
 
 cairo_status_t AppendToString(void* closure, const unsigned char* data, unsigned int length) {
@@ -272,8 +308,57 @@ cairo_status_t AppendToString(void* closure, const unsigned char* data, unsigned
   return CAIRO_STATUS_SUCCESS;
 }
 
-void DrawMark(cairo_t* cr, const PageMark& m) {
+// The typefaces of the page.
+struct Faces {
+  std::string monospaced = PageFontFamily();
+  std::string narrow = NarrowFontFamily();
+};
+
+// A run of the narrow face around the middle of the places its characters
+// take (leading and trailing spaces left out), squeezed to kNarrowSpread
+// times the run's width when it is wider.
+void DrawText(cairo_t* cr, const PageMark& m, const Faces& faces) {
+  const std::size_t first = m.text.find_first_not_of(' ');
+  if (first == std::string::npos) return;
+  const std::size_t last = m.text.find_last_not_of(' ');
+  const std::string text = m.text.substr(first, last - first + 1);
+  // The run's characters are one byte each in the stream, but not in UTF-8.
+  const auto places = [&](std::size_t bytes) {
+    double n = 0;
+    for (std::size_t i = 0; i < bytes; ++i)
+      if ((static_cast<unsigned char>(m.text[i]) & 0xC0) != 0x80) ++n;
+    return n;
+  };
+  const double advance = m.width / std::max(places(m.text.size()), 1.0);
+  const double centre = m.points[0] + advance * (places(first) + places(last + 1)) / 2;
+  cairo_save(cr);
+  cairo_select_font_face(cr, faces.narrow.c_str(), CAIRO_FONT_SLANT_NORMAL,
+                         CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(cr, m.size);
+  cairo_text_extents_t extents;
+  cairo_text_extents(cr, text.c_str(), &extents);
+  const double room = m.width * kNarrowSpread;
+  const double squeeze = extents.x_advance > room ? room / extents.x_advance : 1;
+  cairo_matrix_t font;
+  cairo_matrix_init_scale(&font, m.size * squeeze, m.size);
+  cairo_set_font_matrix(cr, &font);
+  cairo_move_to(cr, centre - extents.x_advance * squeeze / 2,
+                m.points[1] + kLine / 2 + 0.365 * m.size);
+  cairo_show_text(cr, text.c_str());
+  cairo_restore(cr);
+}
+
+void DrawMark(cairo_t* cr, const PageMark& m, const Faces& faces) {
   switch (m.kind) {
+    case PageMark::Kind::kText:
+      DrawText(cr, m, faces);
+      break;
+    case PageMark::Kind::kCircle:
+      cairo_set_line_width(cr, kRuleWidth);
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, m.points[0], m.points[1], m.size, 0, 2 * M_PI);
+      cairo_stroke(cr);
+      break;
     case PageMark::Kind::kGlyph: {
       std::string utf8;
       platform::AppendUtf8(utf8, m.glyph);
@@ -330,6 +415,10 @@ Extent ExtentOf(const PageMark& m) {
   switch (m.kind) {
     case PageMark::Kind::kGlyph:
       return {y, y + kLine, x + kAdvancePerSize * m.width};
+    case PageMark::Kind::kText:
+      return {y, y + kLine, x + m.width};
+    case PageMark::Kind::kCircle:
+      return {y - m.size, y + m.size, x + m.size};
     case PageMark::Kind::kRectangle:
       return {std::min(y, y + m.points[3]), std::max(y, y + m.points[3]),
               std::max(x, x + m.points[2])};
@@ -353,7 +442,37 @@ Extent ExtentOf(const PageMark& m) {
 struct Strip {
   Extent extent;
   std::vector<std::size_t> marks;
+  bool ruled = false;  // holds lines: a grid or boxes
+  double scale = 1;
 };
+
+// A strip wider than the paper is scaled down to its width. The ruled
+// strips share one scale that gives the widest of them the paper's width,
+// up to kLargestGridScale and as far as the page's height allows: the
+// stream filled the page at the strips' own sizes.
+void ScaleStrips(std::vector<Strip>& strips) {
+  double ruledRight = 0;
+  double ruledHeight = 0;
+  double otherGrowth = 0;  // height the other strips gain (negative: give up)
+  for (Strip& s : strips) {
+    const Extent& e = s.extent;
+    s.scale = e.right > kPrintableWidth ? kPrintableWidth / e.right : 1;
+    if (s.ruled) {
+      ruledRight = std::max(ruledRight, e.right);
+      ruledHeight += e.bottom - e.top;
+    } else {
+      otherGrowth += (e.bottom - e.top) * (s.scale - 1);
+    }
+  }
+  if (ruledRight <= 0 || ruledHeight <= 0) return;
+  const double bottom = strips.back().extent.bottom;
+  const double byHeight = (kPrintableHeight - bottom - otherGrowth + ruledHeight) / ruledHeight;
+  const double byWidth = kPrintableWidth / ruledRight;
+  const double scale =
+      std::max(std::min({byWidth, byHeight, kLargestGridScale}), std::min(byWidth, 1.0));
+  for (Strip& s : strips)
+    if (s.ruled) s.scale = scale;
+}
 
 std::vector<Strip> StripsOf(const Page& page) {
   std::vector<Extent> extents;
@@ -374,31 +493,34 @@ std::vector<Strip> StripsOf(const Page& page) {
       s.right = std::max(s.right, e.right);
     }
     strips.back().marks.push_back(i);
+    strips.back().ruled = strips.back().ruled || page.marks[i].kind == PageMark::Kind::kLines;
   }
   // Each strip's marks in the order of the stream: later ones over earlier.
   for (Strip& s : strips) std::sort(s.marks.begin(), s.marks.end());
+  ScaleStrips(strips);
   return strips;
 }
 
-// Draws a page strip by strip. A strip wider than the paper is scaled down
-// to its width, and the strips below move up by the height it gave up; the
-// others keep their size, so that the lists under a wide grid stay as
+// Draws a page strip by strip, each at its scale; the strips below one move
+// by the height it gave up or gained. Strips without lines keep their size
+// unless they are too wide, so that the lists under a wide grid stay as
 // large as on any page.
-void DrawPage(cairo_t* cr, const Page& page, const std::string& family) {
+void DrawPage(cairo_t* cr, const Page& page, const Faces& faces) {
   cairo_save(cr);
   cairo_set_source_rgb(cr, 0, 0, 0);
-  cairo_select_font_face(cr, family.c_str(), CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_select_font_face(cr, faces.monospaced.c_str(), CAIRO_FONT_SLANT_NORMAL,
+                         CAIRO_FONT_WEIGHT_NORMAL);
   cairo_translate(cr, kMargin, kMargin);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
   double saved = 0;  // height given up by the strips above
   for (const Strip& strip : StripsOf(page)) {
     const Extent& e = strip.extent;
-    const double scale = e.right > kPrintableWidth ? kPrintableWidth / e.right : 1;
+    const double scale = strip.scale;
     cairo_save(cr);
     cairo_translate(cr, 0, e.top - saved);
     cairo_scale(cr, scale, scale);
     cairo_translate(cr, 0, -e.top);
-    for (const std::size_t i : strip.marks) DrawMark(cr, page.marks[i]);
+    for (const std::size_t i : strip.marks) DrawMark(cr, page.marks[i], faces);
     cairo_restore(cr);
     saved += (e.bottom - e.top) * (1 - scale);
   }
@@ -443,6 +565,13 @@ PageFormat PageFormatOf(const config::PrinterDefinition& printer) {
 
 std::vector<Page> ReadPageStream(std::string_view stream) { return StreamReader(stream).Read(); }
 
+std::vector<double> MarkScales(const Page& page) {
+  std::vector<double> scales(page.marks.size(), 1);
+  for (const Strip& strip : StripsOf(page))
+    for (const std::size_t i : strip.marks) scales[i] = strip.scale;
+  return scales;
+}
+
 void ReleasePageRendererCaches() {
   cairo_debug_reset_static_data();
   FcFini();
@@ -453,6 +582,11 @@ std::string PageFontFamily() {
   return family != nullptr && *family != '\0' ? family : "DejaVu Sans Mono";
 }
 
+std::string NarrowFontFamily() {
+  const char* family = std::getenv("LATTICE_PDF_NARROW_FONT");
+  return family != nullptr && *family != '\0' ? family : "DejaVu Sans Condensed";
+}
+
 bool RenderPdf(const std::vector<Page>& pages, std::string& pdf, std::string& error) {
   pdf.clear();
   cairo_surface_t* surface =
@@ -460,9 +594,9 @@ bool RenderPdf(const std::vector<Page>& pages, std::string& pdf, std::string& er
   // No creation date: the same pages give the same bytes.
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATE_DATE, "");
   cairo_t* cr = cairo_create(surface);
-  const std::string family = PageFontFamily();
+  const Faces faces;
   for (const Page& page : pages) {
-    DrawPage(cr, page, family);
+    DrawPage(cr, page, faces);
     cairo_show_page(cr);
   }
   return Finish(surface, cr, error);
@@ -471,12 +605,12 @@ bool RenderPdf(const std::vector<Page>& pages, std::string& pdf, std::string& er
 bool RenderSvg(const std::vector<Page>& pages, std::vector<std::string>& svgs,
                std::string& error) {
   svgs.assign(pages.size(), {});
-  const std::string family = PageFontFamily();
+  const Faces faces;
   for (std::size_t i = 0; i < pages.size(); ++i) {
     cairo_surface_t* surface =
         cairo_svg_surface_create_for_stream(AppendToString, &svgs[i], kPageWidth, kPageHeight);
     cairo_t* cr = cairo_create(surface);
-    DrawPage(cr, pages[i], family);
+    DrawPage(cr, pages[i], faces);
     if (!Finish(surface, cr, error)) return false;
     InsertDescription(svgs[i], pages[i].text);
   }

@@ -11,22 +11,30 @@
 // that adds no blank page). ESC starts a command of a letter, decimal
 // numbers separated by commas, and ';':
 //   ESC PDF;  ESC SVG;       the job's page format (first in INIT)
-//   ESC p n[,h[,r]];         pitch: n characters per inch, h tenths of a
+//   ESC p n[,h[,r[,f]]];     pitch: n characters per inch, h tenths of a
 //                            point high (120/n points when not given: the
-//                            characters of a pitch keep their shape), and
-//                            raised by r hundredths of a line
+//                            characters of a pitch keep their shape),
+//                            raised by r hundredths of a line, in face f:
+//                            0 monospaced, 1 narrow sans (see below)
 //   ESC v n;                 move the paper n/600 inch down
 //   ESC r x,y,w,h[,g];       a rectangle, g per cent black (100)
 //   ESC l x1,y1,x2,y2,...;   a line through the points
 //   ESC a x,y,d;             an arrow head with its tip at x,y pointing
 //                            right (0), down (1), left (2) or up (3)
+//   ESC o x,y,r;             a circle around x,y, r hundredths of a line
 // Figures are placed from the current position: x in hundredths of a
 // character of the current pitch, y in hundredths of a line from the top of
 // the current line. An unknown or broken command is skipped.
 //
-// A page is drawn in strips, the runs of lines between empty lines: a strip
-// wider than the paper (a wide grid) is scaled down to fit, the others keep
-// their size.
+// In the narrow face a run of characters on a line (spaces included) is
+// set as one text, proportionally spaced, around the middle of the places
+// its characters take, and squeezed when it is much wider than they are.
+//
+// A page is drawn in strips, the runs of lines between empty lines. The
+// strips that hold lines (grids, boxes) are scaled together so that the
+// widest of them takes the paper's width, as far as the page's height
+// allows and at most twice their size; other strips are scaled down only
+// when they are wider than the paper.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,16 +49,22 @@ enum class PageFormat { kCharacters, kPdf, kSvg };
 // starts with ESC "PDF;" or ESC "SVG;", else characters for a printer.
 PageFormat PageFormatOf(const config::PrinterDefinition& printer);
 
+// A4 with half-inch margins.
+inline constexpr double kPrintableWidth = 595.276 - 2 * 36;
+
 // One drawing on a page, in points from the top left of the printable area.
 struct PageMark {
-  enum class Kind { kGlyph, kLines, kRectangle, kArrowHead };
+  // kText: a run of the narrow face; kCircle: centre and radius (size).
+  enum class Kind { kGlyph, kLines, kRectangle, kArrowHead, kText, kCircle };
   Kind kind = Kind::kGlyph;
   std::vector<double> points;  // x, y pairs; a rectangle: x, y, w, h
-  double size = 0;             // font size, line width, or arrow length
-  double width = 0;            // glyph: horizontal font size (its shape at size)
+  double size = 0;             // font size, line width, arrow length, radius
+  double width = 0;            // glyph: horizontal font size (its shape at size);
+                               // text: the width its characters take
   double gray = 1;             // share of black of a rectangle
   char32_t glyph = 0;
   int direction = 0;           // arrow head
+  std::string text{};          // text: its characters in UTF-8
 };
 
 struct Page {
@@ -60,6 +74,9 @@ struct Page {
 
 // The pages of a stream; a last page without marks is dropped.
 std::vector<Page> ReadPageStream(std::string_view stream);
+
+// The scale each mark of the page is drawn at (see the strips above).
+std::vector<double> MarkScales(const Page& page);
 
 // The pages as one PDF document; false (and a message in `error`) when
 // cairo fails.
@@ -75,5 +92,8 @@ void ReleasePageRendererCaches();
 // "DejaVu Sans Mono" (fontconfig substitutes another monospaced font when
 // it is not installed).
 std::string PageFontFamily();
+// The family of the narrow face: LATTICE_PDF_NARROW_FONT, else "DejaVu Sans
+// Condensed".
+std::string NarrowFontFamily();
 
 }  // namespace output

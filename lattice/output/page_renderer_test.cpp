@@ -132,6 +132,34 @@ TEST(PageStream, FormFeedsLineFeedsAndCommands) {
   EXPECT_EQ(pages[0].text, "");
 }
 
+// A rectangle keeps its share of black (a shade character too); a circle
+// has its centre and radius; the narrow face joins a line's characters,
+// spaces included, into one run, which ends at another pitch or line.
+TEST(PageStream, TintsCirclesAndNarrowRuns) {
+  std::vector<Page> pages = ReadPageStream("\x1br0,0,100,100,15;\xb0\x1bo300,200,110;");
+  ASSERT_EQ(pages[0].marks.size(), 3u);
+  EXPECT_DOUBLE_EQ(pages[0].marks[0].gray, 0.15);
+  EXPECT_DOUBLE_EQ(pages[0].marks[1].gray, 0.25);
+  const PageMark& circle = pages[0].marks[2];
+  EXPECT_EQ(circle.kind, PageMark::Kind::kCircle);
+  EXPECT_DOUBLE_EQ(circle.points[0], 7.2 + 21.6);  // after the shade, 3 characters of 10 cpi
+  EXPECT_DOUBLE_EQ(circle.points[1], 24);
+  EXPECT_DOUBLE_EQ(circle.size, 13.2);
+
+  pages = ReadPageStream("\x1bp30,68,13.5,1; Eine Kl\x84rung \x1bp10;X\r\n\x1bp30,68,13.5,1;Abk.\x1bp30,68,13.5,2;Y");
+  ASSERT_EQ(pages[0].marks.size(), 3u);
+  const PageMark& run = pages[0].marks[0];
+  EXPECT_EQ(run.kind, PageMark::Kind::kText);
+  EXPECT_EQ(run.text, " Eine Kl\xc3\xa4rung ");
+  EXPECT_DOUBLE_EQ(run.width, 14 * 2.4);
+  EXPECT_DOUBLE_EQ(run.size, 6.8);
+  EXPECT_DOUBLE_EQ(run.points[1], -1.62);
+  EXPECT_EQ(pages[0].marks[1].kind, PageMark::Kind::kGlyph);  // X at 10 cpi
+  // A face that does not exist leaves the pitch as it was: Y joins the run.
+  EXPECT_EQ(pages[0].marks[2].text, "Abk.Y");
+  EXPECT_EQ(pages[0].text, "Eine Kl\xc3\xa4rung X\nAbk.Y");
+}
+
 TEST(PageStream, APageHoldsThePageLengthOfThePageDefinitions) {
   for (const char* file : {"PDF.PRT", "SVG.PRT"}) {
     const config::PrinterDefinition p =
@@ -199,14 +227,20 @@ TEST_F(PagePrint, PdfOfTheNumberedLayoutReadsBackWithItsTextAndPages) {
   o.withLengths = true;
   const std::vector<std::string> files = PrintToFiles("PDF.PRT", o, "RAETSEL.PDF");
   ASSERT_EQ(files.size(), 1u);
+  // The solution on a page of its own.
   const std::optional<std::string> info = Shell("pdfinfo " + files[0]);
   ASSERT_TRUE(info.has_value());
-  EXPECT_NE(info->find("Pages:           1\n"), std::string::npos) << *info;
-  const std::optional<std::string> text = Shell("pdftotext -layout " + files[0] + " -");
+  EXPECT_NE(info->find("Pages:           2\n"), std::string::npos) << *info;
+  const std::optional<std::string> text = Shell("pdftotext -layout -l 1 " + files[0] + " -");
   ASSERT_TRUE(text.has_value());
   for (const char* expected : {"Waagerecht:", "Senkrecht:", "1 Senke (3); 3 F\xc3\xbcrwort (2)",
-                               "Zeichen f\xc3\xbcr Selen (2).", "T A L", "R O T E"})
+                               "Zeichen f\xc3\xbcr Selen (2)."})
     EXPECT_NE(text->find(expected), std::string::npos) << expected << " in\n" << *text;
+  EXPECT_EQ(text->find("R   O   T   E"), std::string::npos) << *text;
+  const std::optional<std::string> solution = Shell("pdftotext -layout -f 2 " + files[0] + " -");
+  ASSERT_TRUE(solution.has_value());
+  for (const char* expected : {"T   A   L", "R   O   T   E"})
+    EXPECT_NE(solution->find(expected), std::string::npos) << expected << " in\n" << *solution;
   // The page is drawn: a grey map at 20 dpi has dark pixels (lines, blocks).
   const std::optional<std::string> picture = Shell("pdftoppm -gray -r 20 " + files[0]);
   ASSERT_TRUE(picture.has_value());
@@ -317,8 +351,11 @@ TEST_F(PagePrint, ArrowCluesReadWholeAndKeepClearOfTheCellBorders) {
 
   // In the picture, the clue text of the clue cells (the first row and
   // column but the filled corner) keeps a white gap to the cell's borders.
+  // Four lines of clue type of 6 points and more leave little room: the
+  // accent of a capital in the first line and a descender in the fourth
+  // keep clear of the borders, but by less than a point.
   constexpr int kDpi = 200;
-  constexpr int kGap = 3;  // pixels, about a point
+  constexpr int kGap = 1;  // pixels
   const std::optional<GreyPicture> picture = PageAsPicture(files[0], kDpi);
   ASSERT_TRUE(picture.has_value());
   // The grid is all the page holds: its bars and borders are the columns
@@ -416,6 +453,72 @@ TEST_F(PagePrint, ListsShareThePageOfTheGridWhenTheyFitThere) {
   EXPECT_LT((*label)[3], (*heading)[1]);
 }
 
+// The arrow puzzle a publisher takes, 12 x 16 with a solution word, as
+// pages: the first holds the grid only, its clue cells tinted, the cells of
+// the solution word circled; the clues at 6 points or more; the grid as
+// wide as the paper. The solution, and the solution word, stand on page 2.
+TEST_F(PagePrint, ArrowPuzzlePageForAPublisher) {
+  // Blocks in every fourth column and third row from the first: each word
+  // has a clue cell beside it.
+  PutPuzzle(b.puzzle, 12, 16, [](int x, int y) { return x % 4 != 1 && y % 3 != 1; },
+            "Eine Erkl\x84rung ");
+  b.printer = testing_support::ParsedPrinter(config::testing_support::BuiltDataFile("PDF.PRT"));
+  PrintOptions o;
+  o.layout = Layout::kArrow;
+  o.withSolution = true;
+  o.withTitle = true;
+  o.ownTitle = "Wochenr\x84tsel Nr. 7";
+  o.solutionWord = "QUIZ";
+  platform::Random random(5);
+  ASSERT_TRUE(PlaceSolutionWord(b.puzzle, 12, 16, o.solutionWord, random, o.solutionPositions));
+  StreamCapture capture(b.console);
+  PrintReport report;
+  report.progress = [](int) {};
+  PrintPuzzleStream(b.puzzle, b.printer, o, FetchPrintTexts(b.console), report, capture.channel);
+  const std::vector<Page> pages = ReadPageStream(capture.Bytes());
+  ASSERT_EQ(pages.size(), 2u);
+
+  int clueCells = 0;
+  for (int y = 1; y <= 12; ++y)
+    for (int x = 1; x <= 16; ++x)
+      if (x % 4 == 1 || y % 3 == 1) ++clueCells;
+  const Page& puzzle = pages[0];
+  const std::vector<double> scales = MarkScales(puzzle);
+  int tinted = 0, circles = 0, clueRuns = 0;
+  double gridRight = 0;
+  for (std::size_t i = 0; i < puzzle.marks.size(); ++i) {
+    const PageMark& m = puzzle.marks[i];
+    if (m.kind == PageMark::Kind::kRectangle && m.gray > 0 && m.gray < 0.5) ++tinted;
+    if (m.kind == PageMark::Kind::kCircle) ++circles;
+    if (m.kind == PageMark::Kind::kText && m.text.find_first_not_of(' ') != std::string::npos) {
+      ++clueRuns;
+      EXPECT_GE(m.size * scales[i], 6.0) << m.text;
+    }
+    if (m.kind == PageMark::Kind::kLines)
+      for (std::size_t p = 0; p < m.points.size(); p += 2)
+        gridRight = std::max(gridRight, m.points[p] * scales[i]);
+  }
+  // Blocks without a clue (the corner, ends of rows) are filled, not tinted.
+  EXPECT_GT(tinted, clueCells / 2);
+  EXPECT_LE(tinted, clueCells);
+  EXPECT_EQ(circles, 4);
+  EXPECT_GT(clueRuns, 0);
+  EXPECT_NEAR(gridRight, kPrintableWidth, 1.0);
+  // The title as typed; no letter of the solution on the puzzle's page.
+  EXPECT_NE(puzzle.text.find("Wochenr\xc3\xa4tsel Nr. 7"), std::string::npos) << puzzle.text;
+  // The letters of the first word across as the ruled solution shows them.
+  std::string firstWord;
+  for (char ch : puzzle::WordAt(b.puzzle, 2, 2, Direction::kAcross))
+    firstWord += (firstWord.empty() ? "" : "  ") + std::string(1, ch);
+  EXPECT_EQ(puzzle.text.find("QUIZ"), std::string::npos) << puzzle.text;
+  EXPECT_EQ(puzzle.text.find(firstWord), std::string::npos) << puzzle.text;
+
+  const Page& solution = pages[1];
+  EXPECT_NE(solution.text.find("QUIZ"), std::string::npos) << solution.text;
+  EXPECT_NE(solution.text.find("Wochenr\xc3\xa4tsel Nr. 7"), std::string::npos);
+  EXPECT_NE(solution.text.find(firstWord), std::string::npos) << solution.text;
+}
+
 TEST_F(PagePrint, SvgGivesOneValidFilePerPage) {
   if (!HaveTool("xmllint")) GTEST_SKIP() << "xmllint missing";
   PrintOptions o = ArrowWithSolutionWord();
@@ -431,7 +534,7 @@ TEST_F(PagePrint, SvgGivesOneValidFilePerPage) {
   for (const char* expected : {"Netzball", "F\xc3\xbcrwort"})
     EXPECT_NE(description(files[0]).find(expected), std::string::npos) << expected;
   EXPECT_NE(description(files[1]).find("1     2     3"), std::string::npos);
-  for (const char* expected : {"T A L # ", "TOR"})
+  for (const char* expected : {"T  A  L", "R  O  T  E", "TOR"})
     EXPECT_NE(description(files[2]).find(expected), std::string::npos) << expected;
 
   o = PrintOptions{};

@@ -22,6 +22,8 @@ struct PrintOptions {
   bool withTitle = false;
   // The puzzle's name; a directory and an extension are not printed.
   std::string title;
+  // A title typed by the user: printed as it stands instead of the name.
+  std::string ownTitle;
   // Coordinate layout.
   bool columnLetters = false;
   bool rowLetters = false;
@@ -100,6 +102,8 @@ std::string PaddedNumber(int n, std::size_t width);
 // The title printed for the name of a puzzle or file: its file part (after
 // the last '\', '/' or ':') without the extension.
 std::string PrintTitle(std::string_view name);
+// The title a print puts over the puzzle and its solution.
+std::string PrintedTitle(const PrintOptions& options);
 
 // The byte stream of a puzzle print, from INIT to the final form feed.
 void PrintPuzzleStream(puzzle::Puzzle& puzzle, const config::PrinterDefinition& printer,

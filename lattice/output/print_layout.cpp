@@ -47,6 +47,10 @@ std::string PrintTitle(std::string_view name) {
       directory == std::string_view::npos ? name : name.substr(directory + 1));
 }
 
+std::string PrintedTitle(const PrintOptions& options) {
+  return options.ownTitle.empty() ? PrintTitle(options.title) : options.ownTitle;
+}
+
 PrintTexts FetchPrintTexts(console::Console& c) {
   return {Fetched(c, kAcrossHeading), Fetched(c, kDownHeading), Fetched(c, kClueLineTooLong)};
 }
@@ -93,7 +97,7 @@ void PrintPuzzleStream(puzzle::Puzzle& puzzle, const config::PrinterDefinition& 
     out.OutText(p.cpi12);
   }
   if (options.withTitle) {
-    out.OutText(PrintTitle(options.title));
+    out.OutText(PrintedTitle(options));
     out.OutNewLine();
     out.OutNewLine();
   }

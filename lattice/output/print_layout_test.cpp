@@ -103,6 +103,20 @@ TEST(PrintLayout, TitleIsTheNameWithoutDirectoryAndExtension) {
   }
 }
 
+// A title typed by the user stands as it is, dots and slashes included.
+TEST(PrintLayout, AnOwnTitleIsPrintedAsTyped) {
+  PrintBench b;
+  PrintOptions o = Numbered(false, false);
+  o.withTitle = true;
+  o.withSolution = true;
+  o.title = "RAETSEL.RTL";
+  o.ownTitle = "Nr. 7/2026";
+  const std::string bytes = b.Print(o);
+  EXPECT_NE(bytes.find("<12>Nr. 7/2026\r\n\r\n"), std::string::npos) << bytes;
+  EXPECT_NE(bytes.find("<10>Nr. 7/2026\r\n\r\n"), std::string::npos) << bytes;
+  EXPECT_EQ(bytes.find("RAETSEL"), std::string::npos) << bytes;
+}
+
 TEST(PrintLayout, ArrowLayoutWithSolutionWordMatchesItsGoldenFile) {
   PrintBench b;
   PrintOptions o;
