@@ -1,5 +1,6 @@
 #include "lattice/fill/arrow_pattern.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -13,8 +14,11 @@ namespace {
 constexpr int kNoise = 12;
 // Blocks in the blank cells of a fresh pattern, per cent.
 constexpr int kStartDensity = 20;
-// Flips weighed without a better pattern before the search starts afresh.
-constexpr long kStale = 6000;
+// Flips weighed without a better pattern before the search starts afresh,
+// per free cell.
+constexpr long kStalePerCell = 40;
+// The weight of a cell in one word only beyond those allowed.
+constexpr long kOverLimit = 8;
 // A fault that must go is worked on this many times in four.
 constexpr int kHardFirst = 3;
 
@@ -197,20 +201,25 @@ bool MakeArrowPattern(puzzle::Grid& grid, const config::LetterTable& letters, in
     for (int i : freeCells) grid.Set(board.X(i), board.Y(i), board.White(i) ? kBlank : kBlock);
   };
 
+  // Cells in one word only beyond those allowed weigh as much as what
+  // must go.
+  auto costOf = [&](const ArrowPatternFaults& f) {
+    return f.Cost() + kOverLimit * std::max(0, f.unchecked - goals.uncheckedAllowed);
+  };
   std::vector<int> hard, soft;
   fresh();
   ArrowPatternFaults now = board.Evaluate(goals.longestWord, &hard, &soft);
-  long cost = now.Cost();
+  long cost = costOf(now);
   long best = cost;
   long sinceBest = 0;
   std::vector<int> near;
   for (long step = 0; step < goals.steps;) {
     if (done(now)) break;
     if (freeCells.empty()) break;
-    if (sinceBest > kStale) {
+    if (sinceBest > kStalePerCell * static_cast<long>(freeCells.size())) {
       fresh();
       now = board.Evaluate(goals.longestWord, &hard, &soft);
-      best = cost = now.Cost();
+      best = cost = costOf(now);
       sinceBest = 0;
       continue;
     }
@@ -235,7 +244,7 @@ bool MakeArrowPattern(puzzle::Grid& grid, const config::LetterTable& letters, in
     int ties = 0;
     for (int i : near) {
       board.Flip(i);
-      const long c = board.Evaluate(goals.longestWord).Cost();
+      const long c = costOf(board.Evaluate(goals.longestWord));
       board.Flip(i);
       ++step;
       ++sinceBest;
