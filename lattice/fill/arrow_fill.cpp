@@ -37,10 +37,15 @@ class Deadline : public FillDisplay {
 constexpr int kUncheckedShare = 20;
 // The shape of a pattern from the size on where longer words fit across
 // and down (smaller grids hold little else): words of two or three letters
-// per cent at most, and the mean word length in tenths at least.
+// per cent at most, and up to a number of cells the mean word length in
+// tenths at least. Beyond it, a floor on the mean leaves patterns of so
+// many open squares that the word sets cannot fill them; the search still
+// takes fewer and longer words where it can.
 constexpr int kShapeFromSize = 9;
 constexpr int kShortSharePercent = 40;
+constexpr int kShortSharePercentLarge = 45;
 constexpr int kMeanLengthTenths = 43;
+constexpr int kMeanLengthUpToCells = 16 * 16;
 // The search the options give a pattern and its fill is for this many
 // cells; larger grids get more in proportion.
 constexpr long kCellsPerSearch = 12 * 16;
@@ -109,11 +114,14 @@ ArrowFillResult RunArrowFill(puzzle::Grid& grid, const config::LetterTable& lett
   goals.longestWord = std::min(goals.longestWord, longest);
   goals.uncheckedAllowed = options.uncheckedAllowed >= 0 ? options.uncheckedAllowed
                                                          : rows * columns / kUncheckedShare;
-  if (std::min(rows, columns) >= kShapeFromSize) {
+  if (std::min(rows, columns) < kShapeFromSize) {
+    goals.shortSharePercent = 100;
+    goals.meanLengthTenths = 0;
+  } else if (rows * columns <= kMeanLengthUpToCells) {
     goals.shortSharePercent = kShortSharePercent;
     goals.meanLengthTenths = kMeanLengthTenths;
   } else {
-    goals.shortSharePercent = 100;
+    goals.shortSharePercent = kShortSharePercentLarge;
     goals.meanLengthTenths = 0;
   }
   auto finish = [&](ArrowFillOutcome outcome) {
