@@ -1,17 +1,30 @@
 // Arrow puzzles from the shipped German and English word sets: an empty
-// 12 x 16 puzzle per seed, filled and given clues that fit the clue cells of
-// PDF.PRT. Prints a table (seed, words, words with a clue cell, words with
-// a clue, patterns tried, CPU seconds) and per language the median and 95th
-// percentile of the CPU time; at the end the peak memory of the process.
+// puzzle per seed (12 x 16 unless told), filled and given clues that fit
+// the clue cells of PDF.PRT. Prints a table (seed, words, words with a clue
+// cell, words with a clue, patterns tried, words of two or three letters
+// per cent, mean word length, CPU seconds) and per language the median and
+// 95th percentile of the CPU time and the 20 words used most often; at the
+// end the peak memory of the process.
 //
 //   arrow_fill_bench [seeds [rows columns [de|en [show]]]]
+//                    [--spelling FILE] [--frequency FILE] [--familiar]
 // With "show" each puzzle is printed with its clues (code page 437).
+// --spelling takes a spelling list (one word a line, UTF-8, as in
+// /usr/share/dict), --frequency a list of word forms most frequent first
+// (`word count` lines, UTF-8); with either, the table tells how many of
+// the words are known: in the spelling list (not as an abbreviation of two
+// or three capitals) or among the 30,000 most frequent forms. --familiar
+// fills from the known words only, to measure the fill with a word list of
+// that size.
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -36,6 +49,71 @@ namespace {
 
 const std::string kData = std::string(SUITE_SOURCE_DIR) + "/data/";
 const std::string kMessageFile = std::string(SUITE_BINARY_DIR) + "/data/LATTICE.HLP";
+
+// Word-set spelling of a UTF-8 word (capitals, umlauts as AE, OE, UE and
+// sharp s as SS); empty when it holds anything else.
+std::string WordSetSpelling(const std::string& utf8) {
+  std::string out;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const auto c = static_cast<unsigned char>(utf8[i]);
+    if (c < 0x80) {
+      if (!std::isalpha(c)) return {};
+      out.push_back(static_cast<char>(std::toupper(c)));
+      continue;
+    }
+    if (c != 0xC3 || i + 1 >= utf8.size()) return {};
+    switch (static_cast<unsigned char>(utf8[++i])) {
+      case 0xA4: case 0x84: out += "AE"; break;
+      case 0xB6: case 0x96: out += "OE"; break;
+      case 0xBC: case 0x9C: out += "UE"; break;
+      case 0x9F: out += "SS"; break;
+      default: return {};
+    }
+  }
+  return out;
+}
+
+// Words a reader knows: those of a spelling list and the most frequent
+// word forms.
+struct KnownWords {
+  static constexpr int kFrequent = 30000;
+
+  bool Read(const std::string& spelling, const std::string& frequency) {
+    if (!spelling.empty()) {
+      std::ifstream in(spelling);
+      if (!in) return false;
+      for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const bool capitals = std::all_of(line.begin(), line.end(), [](char c) {
+          return std::isupper(static_cast<unsigned char>(c));
+        });
+        if (capitals && line.size() <= 3) continue;
+        if (std::string w = WordSetSpelling(line); !w.empty()) words.insert(std::move(w));
+      }
+    }
+    if (!frequency.empty()) {
+      std::ifstream in(frequency);
+      if (!in) return false;
+      int n = 0;
+      for (std::string line; n < kFrequent && std::getline(in, line); ++n)
+        if (std::string w = WordSetSpelling(line.substr(0, line.find(' '))); !w.empty())
+          words.insert(std::move(w));
+    }
+    return true;
+  }
+  bool Empty() const { return words.empty(); }
+  bool Knows(const std::string& w) const { return words.count(w) != 0; }
+
+  std::set<std::string> words;
+};
+
+struct BenchOptions {
+  int seeds = 20, rows = 12, columns = 16;
+  std::string only;
+  bool show = false;
+  bool familiar = false;
+  KnownWords known;
+};
 
 double CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
@@ -73,7 +151,7 @@ struct Language {
 
 struct Row {
   int seed = 0;
-  int words = 0, clueCells = 0, clues = 0, patterns = 0;
+  int words = 0, clueCells = 0, clues = 0, patterns = 0, shortWords = 0, letters = 0, known = 0;
   bool filled = false, twice = false;
   double seconds = 0;
 };
@@ -85,7 +163,9 @@ double Percentile(std::vector<double> v, double p) {
 }
 
 void RunLanguage(const char* name, const char* table, const char* folder, const char* base,
-                 int seeds, int rows, int columns, bool show) {
+                 const BenchOptions& bench) {
+  const int seeds = bench.seeds, rows = bench.rows, columns = bench.columns;
+  const bool show = bench.show;
   const double loadStart = CpuSeconds();
   Language lang(table, folder, base);
   const config::LetterTable& letters = lang.state.letters;
@@ -113,6 +193,7 @@ void RunLanguage(const char* name, const char* table, const char* folder, const 
       ++unclueable;
       continue;
     }
+    if (bench.familiar && !bench.known.Knows(std::string(w))) continue;
     list.AddWord(w, false, 2, words::kMaxWordLength, letters);
   }
   list.EndEdit(letters);
@@ -121,8 +202,9 @@ void RunLanguage(const char* name, const char* table, const char* folder, const 
               "entries %.1f MB; loading %.2f s CPU\n",
               name, list.Count(), cell.width, cell.lines, unclueable, vulgar.size(),
               static_cast<double>(entries.MemoryUsed()) / 1e6, loadSeconds);
-  std::printf("%5s %6s %9s %6s %9s %8s\n", "seed", "words", "clue cell", "clued", "patterns",
-              "CPU s");
+  std::printf("%5s %6s %9s %6s %9s %7s %6s %6s %8s\n", "seed", "words", "clue cell", "clued",
+              "patterns", "known", "2-3", "mean", "CPU s");
+  std::map<std::string, int> uses;
 
   std::vector<Row> results;
   platform::SystemClock clock;
@@ -151,6 +233,10 @@ void RunLanguage(const char* name, const char* table, const char* folder, const 
                                               ? grid.At(w.x + i, w.y)
                                               : grid.At(w.x, w.y + i)));
       row.twice = row.twice || !seen.insert(word).second;
+      row.shortWords += w.length <= 3;
+      row.letters += w.length;
+      row.known += bench.known.Knows(word);
+      ++uses[word];
       row.clueCells += w.Clued();
       const std::string clue = clueOf(word);
       row.clues += w.Clued() && !clue.empty();
@@ -164,30 +250,78 @@ void RunLanguage(const char* name, const char* table, const char* folder, const 
       }
     row.words = static_cast<int>(cells.words.size());
     row.seconds = CpuSeconds() - start;
-    std::printf("%5d %6d %9d %6d %9d %8.2f%s%s\n", row.seed, row.words, row.clueCells, row.clues,
-                row.patterns, row.seconds, row.filled ? "" : "  none found",
+    const double words = std::max(row.words, 1);
+    char known[16] = "-";
+    if (!bench.known.Empty()) std::snprintf(known, sizeof known, "%.0f %%", 100.0 * row.known / words);
+    std::printf("%5d %6d %9d %6d %9d %7s %4.0f %% %6.2f %8.2f%s%s\n", row.seed, row.words,
+                row.clueCells, row.clues, row.patterns, known, 100.0 * row.shortWords / words,
+                row.letters / words, row.seconds, row.filled ? "" : "  none found",
                 row.twice ? "  a word twice" : "");
     std::fflush(stdout);
     results.push_back(row);
   }
   std::vector<double> times;
   for (const Row& r : results) times.push_back(r.seconds);
-  std::printf("%s: median %.2f s, 95th percentile %.2f s CPU\n\n", name, Percentile(times, 0.5),
-              Percentile(times, 0.95));
+  int words = 0, shortWords = 0, cells = 0, known = 0, made = 0;
+  for (const Row& r : results) {
+    if (!r.filled) continue;
+    ++made;
+    words += r.words;
+    shortWords += r.shortWords;
+    cells += r.letters;
+    known += r.known;
+  }
+  const double all = std::max(words, 1);
+  std::printf("%s: %d of %d made; median %.2f s, 95th percentile %.2f s CPU; words of 2-3 "
+              "letters %.1f %%, mean length %.2f",
+              name, made, seeds, Percentile(times, 0.5), Percentile(times, 0.95),
+              100.0 * shortWords / all, cells / all);
+  if (!bench.known.Empty()) std::printf(", known %.1f %%", 100.0 * known / all);
+  std::vector<std::pair<int, std::string>> often;
+  for (const auto& [word, n] : uses) often.emplace_back(-n, word);
+  std::sort(often.begin(), often.end());
+  std::printf("\nmost used:");
+  for (std::size_t i = 0; i < often.size() && i < 20; ++i)
+    std::printf(" %s %d", often[i].second.c_str(), -often[i].first);
+  std::printf("\n\n");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int seeds = argc > 1 ? std::atoi(argv[1]) : 20;
-  const int rows = argc > 3 ? std::atoi(argv[2]) : 12;
-  const int columns = argc > 3 ? std::atoi(argv[3]) : 16;
-  const std::string only = argc > 4 ? argv[4] : "";
-  const bool show = argc > 5 && std::string(argv[5]) == "show";
-  if (only.empty() || only == "de")
-    RunLanguage("German", "GERMAN", "de", "DEWORT", seeds, rows, columns, show);
-  if (only.empty() || only == "en")
-    RunLanguage("English", "AMERICA", "en", "ENWORD", seeds, rows, columns, show);
+  BenchOptions bench;
+  std::vector<std::string> positional;
+  std::string spelling, frequency;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--familiar") {
+      bench.familiar = true;
+    } else if ((arg == "--spelling" || arg == "--frequency") && i + 1 < argc) {
+      (arg == "--spelling" ? spelling : frequency) = argv[++i];
+    } else {
+      positional.push_back(arg);
+    }
+  }
+  if (positional.size() > 0) bench.seeds = std::atoi(positional[0].c_str());
+  if (positional.size() > 2) {
+    bench.rows = std::atoi(positional[1].c_str());
+    bench.columns = std::atoi(positional[2].c_str());
+  }
+  if (positional.size() > 3) bench.only = positional[3];
+  bench.show = positional.size() > 4 && positional[4] == "show";
+  if (!bench.known.Read(spelling, frequency)) {
+    std::fprintf(stderr, "arrow_fill_bench: cannot read %s\n",
+                 (spelling + " " + frequency).c_str());
+    return 2;
+  }
+  if (bench.familiar && bench.known.Empty()) {
+    std::fprintf(stderr, "arrow_fill_bench: --familiar needs --spelling or --frequency\n");
+    return 2;
+  }
+  if (bench.only.empty() || bench.only == "de")
+    RunLanguage("German", "GERMAN", "de", "DEWORT", bench);
+  if (bench.only.empty() || bench.only == "en")
+    RunLanguage("English", "AMERICA", "en", "ENWORD", bench);
   std::printf("peak memory %.1f MB\n", static_cast<double>(PeakKilobytes()) / 1024.0);
   return 0;
 }

@@ -12,15 +12,18 @@
 #   nice -n 10 bench/lattice_make_bench.sh [build directory] [SEEDS] [SIZE] [PDF directory]
 #
 # Defaults: build, 20 seeds, 12x16. With a PDF directory the puzzles of
-# seed 1 are kept there as DE.PDF and EN.PDF. Goals: median under 10 s,
-# 95th percentile under 60 s, peak memory under 200 MB. Needs /usr/bin/time
-# (package time).
+# seed 1 are kept there as DE.PDF and EN.PDF. TIME_LIMIT (seconds, default
+# 300) is lattice-make's --time-limit: it counts wall time, so on a busy
+# machine give more. Goals: 12x16 median under 5 s; 20x25 median under
+# 60 s over 10 seeds, every seed made; peak memory under 200 MB. Needs
+# /usr/bin/time (package time).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 seeds=${2:-20}
 size=${3:-12x16}
 keep=${4:-}
+limit=${TIME_LIMIT:-300}
 make=$build/bin/lattice-make
 [ -x "$make" ] || { echo "no $make: build the lattice-make target first" >&2; exit 1; }
 [ -x /usr/bin/time ] || { echo "/usr/bin/time is missing (package time)" >&2; exit 1; }
@@ -43,7 +46,7 @@ for language in de en; do
   for seed in $(seq 1 "$seeds"); do
     set +e
     /usr/bin/time -f "%U %S %M" -o time.out "$make" --arrow --size "$size" --seed "$seed" \
-      --output "P$seed" > run.out 2>&1
+      --time-limit "$limit" --output "P$seed" > run.out 2>&1
     status=$?
     set -e
     read -r user system kbytes < <(tail -1 time.out)

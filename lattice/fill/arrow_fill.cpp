@@ -35,6 +35,20 @@ class Deadline : public FillDisplay {
 
 // Cells in one word only that a pattern may keep by default: one in 20.
 constexpr int kUncheckedShare = 20;
+// The shape of a pattern from the size on where longer words fit across
+// and down (smaller grids hold little else): words of two or three letters
+// per cent at most, and up to a number of cells the mean word length in
+// tenths at least. Beyond it, a floor on the mean leaves patterns of so
+// many open squares that the word sets cannot fill them; the search still
+// takes fewer and longer words where it can.
+constexpr int kShapeFromSize = 9;
+constexpr int kShortSharePercent = 40;
+constexpr int kShortSharePercentLarge = 45;
+constexpr int kMeanLengthTenths = 43;
+constexpr int kMeanLengthUpToCells = 16 * 16;
+// The search the options give a pattern and its fill is for this many
+// cells; larger grids get more in proportion.
+constexpr long kCellsPerSearch = 12 * 16;
 
 bool SizeInRange(int rows, int columns) {
   return rows >= kArrowMinRows && rows <= kArrowMaxRows && columns >= kArrowMinColumns &&
@@ -91,7 +105,8 @@ ArrowFillResult RunArrowFill(puzzle::Grid& grid, const config::LetterTable& lett
   platform::Random random(options.seed);
   Deadline deadline(clock, options.timeLimitMilliseconds, progress);
   ArrowPatternGoals goals;
-  goals.steps = options.patternSteps;
+  const long scale = std::max(100L, long{rows} * columns * 100 / kCellsPerSearch);
+  goals.steps = options.patternSteps * scale / 100;
   // Words longer than the longest of the list cost the pattern search more.
   int longest = 0;
   for (const words::WordEntry* e = usable.First(); e != nullptr; e = e->next)
@@ -99,6 +114,16 @@ ArrowFillResult RunArrowFill(puzzle::Grid& grid, const config::LetterTable& lett
   goals.longestWord = std::min(goals.longestWord, longest);
   goals.uncheckedAllowed = options.uncheckedAllowed >= 0 ? options.uncheckedAllowed
                                                          : rows * columns / kUncheckedShare;
+  if (std::min(rows, columns) < kShapeFromSize) {
+    goals.shortSharePercent = 100;
+    goals.meanLengthTenths = 0;
+  } else if (rows * columns <= kMeanLengthUpToCells) {
+    goals.shortSharePercent = kShortSharePercent;
+    goals.meanLengthTenths = kMeanLengthTenths;
+  } else {
+    goals.shortSharePercent = kShortSharePercentLarge;
+    goals.meanLengthTenths = 0;
+  }
   auto finish = [&](ArrowFillOutcome outcome) {
     result.outcome = outcome;
     result.milliseconds = deadline.Elapsed();
@@ -114,7 +139,8 @@ ArrowFillResult RunArrowFill(puzzle::Grid& grid, const config::LetterTable& lett
     f.rows = rows;
     f.columns = columns;
     CompleteFillOptions fillOptions;
-    fillOptions.timeLimitMilliseconds = static_cast<std::uint64_t>(std::max(options.fillStepsPerPattern, 1L));
+    fillOptions.timeLimitMilliseconds =
+        static_cast<std::uint64_t>(std::max(options.fillStepsPerPattern * scale / 100, 1L));
     fillOptions.memoryBudgetBytes = options.memoryBudgetBytes;
     // The complete fill reads its clock a fixed number of times per step, so
     // its time limit on this clock is a number of steps: the same seed gives

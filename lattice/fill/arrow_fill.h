@@ -31,9 +31,9 @@ struct ArrowFillOptions {
   // Words the fill must not use (vulgar ones, words without a clue that
   // fits), in any order.
   std::vector<std::string> excludedWords;
-  // The search one pattern gets before a new one is made: steps of the
-  // complete fill (a step is one decision), and the steps of the pattern
-  // search.
+  // The search one pattern of 12 x 16 cells gets before a new one is made
+  // (larger grids get more in proportion): steps of the complete fill (a
+  // step is one decision), and the flips the pattern search weighs.
   long fillStepsPerPattern = 4000;
   long patternSteps = 20000;
   // White cells in one word only that a pattern may keep; -1: one in 20 of

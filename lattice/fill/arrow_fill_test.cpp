@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "lattice/fill/arrow_pattern.h"
 #include "lattice/puzzle/arrow_clue_cells.h"
@@ -81,8 +82,14 @@ TEST(ArrowFill, EveryWordOfThePuzzleHasTheClueCellThePrintAssigns) {
       EXPECT_TRUE(cells.unclued.empty());
       EXPECT_EQ(r.words, static_cast<int>(cells.words.size()));
       EXPECT_EQ(r.clued, r.words);
-      // Blocks without a clue stand only in the first row and column.
-      for (const auto& [x, y] : cells.idleBlocks) EXPECT_TRUE(x == 1 || y == 1) << x << "," << y;
+      // Blocks without a clue stand only in the first row and column, and
+      // there only where no word starts beside them.
+      for (const auto& [x, y] : cells.idleBlocks) {
+        EXPECT_TRUE(x == 1 || y == 1) << x << "," << y;
+        if (x > 1 || y > 1) {
+          EXPECT_FALSE(b.letters.IsLetter(y == 1 ? grid.At(x, 2) : grid.At(2, y))) << x << "," << y;
+        }
+      }
       for (int x = 1; x <= columns; ++x) EXPECT_FALSE(b.letters.IsLetterOrBlank(grid.At(x, 1)));
       for (int y = 1; y <= rows; ++y) EXPECT_FALSE(b.letters.IsLetterOrBlank(grid.At(1, y)));
       // No blank is left, no word stands twice, nothing lies outside the size.
@@ -91,6 +98,27 @@ TEST(ArrowFill, EveryWordOfThePuzzleHasTheClueCellThePrintAssigns) {
       for (int y = 1; y <= puzzle::kGridRows; ++y)
         for (int x = 1; x <= puzzle::kGridColumns; ++x)
           EXPECT_EQ(grid.At(x, y) == ' ', x > columns || y > rows) << x << "," << y;
+    }
+}
+
+// Puzzles of the sizes magazines print hold long words: few of two or
+// three letters and a mean length near that of published ones.
+TEST(ArrowFill, PuzzlesOfMagazineSizesHaveFewShortWords) {
+  ArrowFillBench b;
+  const std::pair<int, int> sizes[] = {{12, 16}, {9, 11}, {15, 15}};
+  for (const auto& [rows, columns] : sizes)
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+      puzzle::Grid grid;
+      ASSERT_EQ(b.Fill(grid, rows, columns, seed).outcome, ArrowFillOutcome::kFilled);
+      const puzzle::ArrowClueCells cells = puzzle::AssignArrowClueCells(grid, b.letters, rows, columns);
+      int shortWords = 0, letters = 0;
+      for (const puzzle::ArrowWord& w : cells.words) {
+        shortWords += w.length <= 3;
+        letters += w.length;
+      }
+      const int words = static_cast<int>(cells.words.size());
+      EXPECT_LE(100 * shortWords, 45 * words) << rows << "x" << columns << " seed " << seed;
+      EXPECT_GE(10 * letters, 42 * words) << rows << "x" << columns << " seed " << seed;
     }
 }
 
@@ -168,6 +196,45 @@ TEST(ArrowFill, EndsWithoutAPuzzleAtTheTimeLimitOrWhenStopped) {
   r = RunArrowFill(grid, b.letters, b.list, b.clock, o, stop);
   EXPECT_EQ(r.outcome, ArrowFillOutcome::kNoneFound);
   EXPECT_EQ(grid, puzzle::Grid());
+}
+
+// Hand-drawn patterns ('#' a block, '.' a blank) and what they hold.
+TEST(ArrowPattern, CountsTheFaultsOfAPattern) {
+  const config::LetterTable letters = Letters();
+  struct Case {
+    std::vector<std::string> rows;
+    int idleBlocks, idleFrame, unchecked, shortWords, threeWords, squares, words, letters;
+  };
+  const Case cases[] = {
+      // Every block carries a clue; two open squares.
+      {{"####", "#...", "#..."}, 0, 0, 0, 3, 2, 2, 5, 12},
+      // The block at the end of the second row clues nothing, nor can the
+      // frame block above it.
+      {{"####", "#..#", "#..."}, 1, 1, 1, 3, 1, 1, 4, 9},
+      // A word in one row: the frame blocks above it could clue words
+      // starting below them, the blocks under it clue nothing.
+      {{"####", "#...", "####"}, 6, 1, 3, 0, 1, 0, 1, 3},
+  };
+  for (const Case& c : cases) {
+    puzzle::Grid grid;
+    const int rows = static_cast<int>(c.rows.size());
+    const int columns = static_cast<int>(c.rows[0].size());
+    for (int y = 1; y <= rows; ++y)
+      for (int x = 1; x <= columns; ++x)
+        grid.Set(x, y, c.rows[static_cast<std::size_t>(y - 1)][static_cast<std::size_t>(x - 1)] == '#' ? '#' : ' ');
+    const ArrowPatternFaults f = PatternFaults(grid, letters, rows, columns, 9);
+    const std::string at = c.rows[1] + "/" + c.rows[2];
+    EXPECT_EQ(f.unclued, 0) << at;
+    EXPECT_EQ(f.loneCells, 0) << at;
+    EXPECT_EQ(f.idleBlocks, c.idleBlocks) << at;
+    EXPECT_EQ(f.idleFrame, c.idleFrame) << at;
+    EXPECT_EQ(f.unchecked, c.unchecked) << at;
+    EXPECT_EQ(f.shortWords, c.shortWords) << at;
+    EXPECT_EQ(f.threeWords, c.threeWords) << at;
+    EXPECT_EQ(f.squares, c.squares) << at;
+    EXPECT_EQ(f.words, c.words) << at;
+    EXPECT_EQ(f.letters, c.letters) << at;
+  }
 }
 
 TEST(ArrowPattern, APatternMadeHasAClueCellForEveryWord) {
