@@ -149,6 +149,44 @@ std::vector<ScoreFileReading> LoadPathListScores(platform::FileSystem& fs,
   return readings;
 }
 
+int DropWordsBelow(WordList& list, const WordScores& scores, int minScore,
+                   const config::LetterTable& letters) {
+  std::vector<std::string> kept;
+  int dropped = 0;
+  for (const WordEntry* e = list.First(); e != nullptr; e = e->next) {
+    if (scores.Passes(e->Word(), minScore)) {
+      kept.emplace_back(e->Word());
+    } else {
+      ++dropped;
+    }
+  }
+  if (dropped == 0) return 0;
+  // Rebuilt in order rather than removed one by one: each removal walks
+  // the chain of its letter.
+  list.Clear();
+  list.BeginEdit();
+  for (const std::string& word : kept) list.AddWord(word, false, 1, kMaxWordLength, letters);
+  list.EndEdit(letters);
+  return dropped;
+}
+
+ScoreFileReading ReadScoredWordList(platform::FileSystem& fs, std::string_view name,
+                                    std::vector<std::string>& words, WordScores& scores) {
+  constexpr int kNoScore = -1;
+  const auto parse = [](std::string_view line) {
+    ScoreLine parsed = ParseScoreLine(line);
+    if (parsed.fault == ScoreLineFault::kNoSeparator) {
+      parsed.fault = ScoreLineFault::kNone;
+      parsed.score = kNoScore;
+    }
+    return parsed;
+  };
+  return ReadLines(fs, name, parse, [&](const ScoreLine& line) {
+    words.push_back(line.word);
+    if (line.score != kNoScore) scores.Set(line.word, line.score);
+  });
+}
+
 std::string ScoreFileLine(std::string_view word, int score) {
   return std::string(word) + ";" + std::to_string(score) + "\r\n";
 }

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "lattice/config/letter_table.h"
 #include "platform/files.h"
 
 namespace words {
@@ -107,5 +108,18 @@ std::vector<ScoreFileReading> LoadPathListScores(platform::FileSystem& fs,
 
 // A score file line with its CR LF.
 std::string ScoreFileLine(std::string_view word, int score);
+
+class WordList;
+
+// Keeps in the list only the words a fill may take with this minimum; the
+// number of words dropped.
+int DropWordsBelow(WordList& list, const WordScores& scores, int minScore,
+                   const config::LetterTable& letters);
+
+// Reads a list of words from elsewhere: `WORD;SCORE` lines or plain `WORD`
+// lines, mixed as they come. The words go to `words` in file order, their
+// scores (where given) into `scores`; bad lines are counted and skipped.
+ScoreFileReading ReadScoredWordList(platform::FileSystem& fs, std::string_view name,
+                                    std::vector<std::string>& words, WordScores& scores);
 
 }  // namespace words
