@@ -252,17 +252,6 @@ void TakeScoredWords(const std::vector<std::string>& listed, const config::Lette
   list.EndEdit(letters);
 }
 
-// Each bad line of a score file (the first ones), then how many there were.
-void ReportBadLines(const std::vector<words::ScoreFileReading>& readings, std::ostream& err) {
-  for (const words::ScoreFileReading& r : readings) {
-    if (r.badCount == 0) continue;
-    for (const words::BadScoreLine& bad : r.bad)
-      err << "lattice-fill: " << platform::EscapeControls(words::DescribeBadLine(r, bad)) << "\n";
-    err << "lattice-fill: " << platform::EscapeControls(r.file) << ": " << r.badCount
-        << (r.badCount == 1 ? " bad line" : " bad lines") << " skipped\n";
-  }
-}
-
 }  // namespace
 
 bool LoadWordListFile(platform::InputFile& file, const config::LetterTable& letters,
@@ -339,7 +328,9 @@ int RunBatchFill(const std::vector<std::string>& args, platform::FileSystem& fil
                                        : words::ReadScoreFile(files, name, scores));
     if (readings.back().error != 0) return BadInput(err, name, "cannot be read");
   }
-  ReportBadLines(readings, err);
+  for (const words::ScoreFileReading& r : readings)
+    for (const std::string& line : words::BadLineReport(r))
+      err << "lattice-fill: " << platform::EscapeControls(line) << "\n";
   puzzle::Grid grid;
   {
     std::unique_ptr<platform::InputFile> file = files.OpenRead(o.grid, &openError);

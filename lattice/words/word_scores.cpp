@@ -113,6 +113,15 @@ std::string DescribeBadLine(const ScoreFileReading& reading, const BadScoreLine&
          ": " + bad.line;
 }
 
+std::vector<std::string> BadLineReport(const ScoreFileReading& reading) {
+  std::vector<std::string> lines;
+  if (reading.badCount == 0) return lines;
+  for (const BadScoreLine& bad : reading.bad) lines.push_back(DescribeBadLine(reading, bad));
+  lines.push_back(reading.file + ": " + std::to_string(reading.badCount) +
+                  (reading.badCount == 1 ? " bad line" : " bad lines") + " skipped");
+  return lines;
+}
+
 int WordScores::Score(std::string_view word) const {
   auto it = scores_.find(std::string(word));
   return it == scores_.end() ? unknownScore : it->second;

@@ -66,6 +66,9 @@ inline constexpr std::size_t kMaxBadLinesKept = 20;
 
 // "FILE:LINE: what is wrong: the line", for the bad-line report.
 std::string DescribeBadLine(const ScoreFileReading& reading, const BadScoreLine& bad);
+// The lines a command-line tool prints for a reading: each bad line kept,
+// then "FILE: N bad lines skipped"; none when every line was good.
+std::vector<std::string> BadLineReport(const ScoreFileReading& reading);
 
 class WordScores {
  public:
