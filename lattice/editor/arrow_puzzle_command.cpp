@@ -46,8 +46,12 @@ class PanelProgress : public fill::ArrowFillProgress {
 
 }  // namespace
 
+// The editor's default bar is the one lattice-make takes.
+static_assert(config::FillSettings{}.minScore == words::kMagazineMinScore);
+
 void MakeArrowPuzzleInGrid(Editor& e) {
   make::ArrowWords words(e.app.letters, make::ArrowClueCell(e.app.printer), false);
+  words.SetMinimum(e.app.wordScores, e.app.fillSettings.minScore);
   make::MakeResult result;
   {
     PanelProgress progress(e);

@@ -65,8 +65,10 @@ struct FillContext {
   platform::Random& random;
   FillDisplay& display;
   // Better-scored words are tried first where an engine orders its
-  // candidates; nullptr: the list's own order.
+  // candidates, and words below minScore (a banned word always) are left
+  // out; nullptr: the list's own order, every word.
   const words::WordScores* scores = nullptr;
+  int minScore = 0;
 
   int rows = 10;        // the puzzle size
   int columns = 10;

@@ -79,7 +79,7 @@ SlotPattern ExtractSlots(const puzzle::Grid& grid, const config::LetterTable& le
 constexpr int kScoreStep = 10;
 
 CandidateIndex::CandidateIndex(const words::WordList& list, const SlotPattern& pattern,
-                               const words::WordScores* scores) {
+                               const words::WordScores* scores, int minScore) {
   std::vector<bool> needed(words::kMaxWordLength + 1, false);
   for (const Slot& s : pattern.slots)
     if (s.length() <= words::kMaxWordLength) needed[static_cast<std::size_t>(s.length())] = true;
@@ -91,6 +91,7 @@ CandidateIndex::CandidateIndex(const words::WordList& list, const SlotPattern& p
     }
   for (const words::WordEntry* e = list.First(); e != nullptr; e = e->next) {
     if (e->length > words::kMaxWordLength || classOfLength_[e->length] < 0) continue;
+    if (scores && !scores->Passes(e->Word(), minScore)) continue;
     classes_[static_cast<std::size_t>(classOfLength_[e->length])].words.push_back(e);
     for (char ch : e->Word()) {
       const auto b = static_cast<unsigned char>(ch);

@@ -68,9 +68,10 @@ class CandidateIndex {
   // Indexes the words of the lengths the pattern's slots need. Words are
   // ordered by the sum of their letter weights, then (given scores) by
   // their score in steps of ten, then by how common their letters are at
-  // their positions among the words of their length.
+  // their positions among the words of their length. Given scores, words
+  // below the minimum and banned words are left out.
   CandidateIndex(const words::WordList& list, const SlotPattern& pattern,
-                 const words::WordScores* scores = nullptr);
+                 const words::WordScores* scores = nullptr, int minScore = 0);
 
   // The class of a length, or nullptr when no slot has that length.
   const LengthClass* Class(int length) const;

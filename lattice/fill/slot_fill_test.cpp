@@ -52,8 +52,8 @@ TEST(SlotExtraction, AWhiteCellBetweenBlocksIsNoSlot) {
 }
 
 // Scores order the words of a length in steps of ten, ahead of the ease of
-// their letters; a banned word stays in the index (the list is filtered
-// before) but comes last.
+// their letters; a banned word is left out even at minimum 0, and the
+// minimum leaves out the words below it.
 TEST(CandidateIndex, BetterScoredWordsFirst) {
   FillBench b({"AAA", "ABA", "BAB", "CAT", "ZZZ"}, 4, 4);
   b.SetGrid({"   +", "++++"});
@@ -69,7 +69,9 @@ TEST(CandidateIndex, BetterScoredWordsFirst) {
   ASSERT_NE(three, nullptr);
   std::vector<std::string_view> order;
   for (const words::WordEntry* e : three->words) order.push_back(e->Word());
-  EXPECT_EQ(order, (std::vector<std::string_view>{"ZZZ", "CAT", "AAA", "ABA", "BAB"}));
+  EXPECT_EQ(order, (std::vector<std::string_view>{"ZZZ", "CAT", "AAA", "ABA"}));
+  const CandidateIndex above(b.list, p, &scores, 35);
+  EXPECT_EQ(above.Class(3)->Count(), 3);  // ZZZ, CAT, ABA
 }
 
 TEST(CandidateIndex, WordsOfTheSlotLengthsByPositionAndLetter) {

@@ -114,7 +114,9 @@ int ScoreWord(const WordClues& word, const ScoringSources& sources) {
                                       : kThesaurusOnly;
 
   const bool abbreviation = (forms & kCapsForm) && !(forms & (kLowerForm | kCapitalForm));
-  const bool symbol = english && shortWord && !(forms & kLowerForm);
+  // Two or three letters the spelling list lacks as a word are symbols and
+  // abbreviations however often films say them ("cm", "ii", "ta").
+  const bool symbol = shortWord && !asWord;
   const bool properName = english && !symbol && (forms & kCapitalForm) && !(forms & kLowerForm);
   const bool marked = (word.forms & kMarkedForm) && !(word.forms & kPlainForm);
   if (abbreviation || symbol) score -= kAbbreviationPenalty;

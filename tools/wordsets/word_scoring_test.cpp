@@ -32,14 +32,16 @@ class ScoreWordTest : public ::testing::Test {
  protected:
   ScoreWordTest() {
     platform::MemoryFileSystem fs;
-    // Ranks are line numbers: haus 9, usa 300, mi 3000, ärger 30000, rar 30001.
+    // Ranks are line numbers: haus 9, usa 300, cm 1000, mi 3000, ärger
+    // 30000, rarer 30001.
     std::string frequency;
     for (int rank = 1; rank <= 30001; ++rank) {
       const char* word = rank == 9       ? "haus"
                          : rank == 300   ? "usa"
+                         : rank == 1000  ? "cm"
                          : rank == 3000  ? "mi"
                          : rank == 30000 ? "\xC3\xA4rger"
-                         : rank == 30001 ? "rar"
+                         : rank == 30001 ? "rarer"
                                          : "x1";  // no word: not folded
       frequency += std::string(word) + " 1\n";
     }
@@ -66,7 +68,8 @@ TEST_F(ScoreWordTest, Table) {
   } cases[] = {
       {"HAUS", kCapitalForm | kPlainForm, false, 97},  // rank 9: 92, spelled: +5
       {"AERGER", kLowerForm | kPlainForm, false, 50},  // rank 30000: just familiar
-      {"RAR", kLowerForm | kPlainForm, false, 49},     // rank 30001: just not
+      {"RARER", kLowerForm | kPlainForm, false, 49},   // rank 30001: just not
+      {"CM", kLowerForm | kPlainForm, true, 47},       // short, frequent, not spelled: 67 - 20
       {"ABFAHRT", kCapitalForm | kPlainForm, false, 50},  // spelled only
       {"KELSTERBACH", kCapitalForm | kPlainForm, false, 30},  // the thesaurus alone
       {"MTTF", kCapsForm | kPlainForm, false, 10},        // abbreviation
