@@ -196,8 +196,4 @@ ScoreFileReading ReadScoredWordList(platform::FileSystem& fs, std::string_view n
   });
 }
 
-std::string ScoreFileLine(std::string_view word, int score) {
-  return std::string(word) + ";" + std::to_string(score) + "\r\n";
-}
-
 }  // namespace words

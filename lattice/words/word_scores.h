@@ -109,9 +109,6 @@ std::vector<ScoreFileReading> LoadPathListScores(platform::FileSystem& fs,
                                                  std::string_view pathListBase,
                                                  WordScores& scores);
 
-// A score file line with its CR LF.
-std::string ScoreFileLine(std::string_view word, int score);
-
 class WordList;
 
 // Keeps in the list only the words a fill may take with this minimum; the
