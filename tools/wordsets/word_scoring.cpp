@@ -116,7 +116,9 @@ int ScoreWord(const WordClues& word, const ScoringSources& sources) {
   const bool abbreviation = (forms & kCapsForm) && !(forms & (kLowerForm | kCapitalForm));
   // Two or three letters the spelling list lacks as a word are symbols and
   // abbreviations however often films say them ("cm", "ii", "ta").
-  const bool symbol = shortWord && !asWord;
+  // A word without a vowel is a unit or an abbreviation ("km", "dm", "Nr").
+  const bool noVowel = word.word.find_first_of("AEIOUY") == std::string::npos;
+  const bool symbol = (shortWord && !asWord) || noVowel;
   const bool properName = english && !symbol && (forms & kCapitalForm) && !(forms & kLowerForm);
   const bool marked = (word.forms & kMarkedForm) && !(word.forms & kPlainForm);
   if (abbreviation || symbol) score -= kAbbreviationPenalty;

@@ -46,7 +46,7 @@ class ScoreWordTest : public ::testing::Test {
       frequency += std::string(word) + " 1\n";
     }
     fs.AddFile("freq", frequency);
-    fs.AddFile("spell", "Haus\nAbfahrt\nUSA\nTm\nmi\nParis\n");
+    fs.AddFile("spell", "Haus\nAbfahrt\nUSA\nTm\nmi\nParis\ncm\n");
     fs.AddFile("ban", "SS\r\n");
     SourceError error;
     EXPECT_TRUE(ReadFrequencyList(fs, "freq", german_, error));
@@ -69,7 +69,8 @@ TEST_F(ScoreWordTest, Table) {
       {"HAUS", kCapitalForm | kPlainForm, false, 97},  // rank 9: 92, spelled: +5
       {"AERGER", kLowerForm | kPlainForm, false, 50},  // rank 30000: just familiar
       {"RARER", kLowerForm | kPlainForm, false, 49},   // rank 30001: just not
-      {"CM", kLowerForm | kPlainForm, true, 47},       // short, frequent, not spelled: 67 - 20
+      {"CM", kLowerForm | kPlainForm, true, 52},       // frequent, spelled, no vowel: 72 - 20
+      {"CM", kLowerForm | kPlainForm, false, 52},
       {"ABFAHRT", kCapitalForm | kPlainForm, false, 50},  // spelled only
       {"KELSTERBACH", kCapitalForm | kPlainForm, false, 30},  // the thesaurus alone
       {"MTTF", kCapsForm | kPlainForm, false, 10},        // abbreviation
