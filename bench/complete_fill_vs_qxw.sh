@@ -7,6 +7,11 @@
 # list wamerican-large (words of letters only, 2 to 15 long). Both get the
 # same words; both run as processes, over SEEDS runs each (lattice-fill
 # with --seed 1..SEEDS, Qxw "slightly randomised", which it seeds itself).
+# The complete fill runs twice: as it is ("complete") and with the score
+# file of the list's language ("complete+scores": --scores NAME.SCO and
+# NAME.BAN, better-scored words first, banned words left out). The mean
+# score of the filled words (by that score file) tells how good a fill is;
+# the wamerican-large list has no score file and shows none.
 # A run succeeds when it writes a complete fill within LIMIT seconds of
 # processor time (ulimit -t: on a shared machine under nice the elapsed time
 # says more about the other users than about the program); every fill is
@@ -45,6 +50,29 @@ ebr_words "$root/data/wordsets/en/EN15X15.EBR" > words.EN
 grep -E '^[A-Za-z]+$' "$dict" | tr a-z A-Z | awk 'length($0) >= 2 && length($0) <= 15' |
   LC_ALL=C sort -u > words.LARGE
 
+# Score files by list: the words of the shipped word sets have scores.
+declare -A score_file=([DE]="$root/data/wordsets/de/DEUTSCH" [EN]="$root/data/wordsets/en/ENGLISH")
+
+# mean_score NAME ROWS...: the mean score of the words of two or more
+# letters in the rows by NAME.SCO (NAME.BAN: 0; words it lacks: 80).
+mean_score() {
+  local name=$1
+  shift
+  printf '%s\n' "$@" | awk -v sco="$name.SCO" -v ban="$name.BAN" '
+    BEGIN { FS = ";"
+      while ((getline line < sco) > 0) { sub(/\r$/, "", line); split(line, f, ";"); score[f[1]] = f[2] }
+      while ((getline line < ban) > 0) { sub(/\r$/, "", line); if (line !~ /^#/ && line != "") score[line] = 0 }
+      FS = " " }
+    function take(w) { if (length(w) > 1) { total += (w in score) ? score[w] : 80; n++ } }
+    { row[NR] = $0; if (length($0) > w) w = length($0) }
+    END {
+      for (y = 1; y <= NR; y++) { s = row[y] "+"; run = ""
+        for (x = 1; x <= length(s); x++) { c = substr(s, x, 1); if (c ~ /[A-Z]/) run = run c; else { take(run); run = "" } } }
+      for (x = 1; x <= w; x++) { run = ""
+        for (y = 1; y <= NR + 1; y++) { c = y <= NR ? substr(row[y], x, 1) : "+"; if (c ~ /[A-Z]/) run = run c; else { take(run); run = "" } } }
+      if (n) printf "%.1f\n", total / n }'
+}
+
 # percentile P FILE: the P-th percentile of the numbers in FILE (nearest rank).
 percentile() { sort -g "$2" | awk -v p="$1" '{ v[NR] = $1 } END { r = int((p * NR + 99) / 100); if (r < 1) r = 1; print v[r] }'; }
 
@@ -79,25 +107,34 @@ timed() {
   cpu=$(awk -v u="$user" -v s="$system" 'BEGIN { printf "%.2f", u + s }')
 }
 
-printf '| Pattern | List | Words | Engine | Filled | None | CPU median s | CPU p90 s | Elapsed median s | Elapsed p90 s | Memory MB |\n'
-printf '|---|---|---:|---|---:|---:|---:|---:|---:|---:|---:|\n'
+printf '| Pattern | List | Words | Engine | Filled | None | Mean score | CPU median s | CPU p90 s | Elapsed median s | Elapsed p90 s | Memory MB |\n'
+printf '|---|---|---:|---|---:|---:|---:|---:|---:|---:|---:|---:|\n'
 for pattern in US11 US13 US15 EU11 EU13 EU15; do
   grid=$root/bench/patterns/$pattern.RTL
   size=${pattern#??}
   awk -v size="$size" -f "$root/bench/patterns/qxw_deck.awk" "$grid" > deck.qxd
   for list in EN DE LARGE; do
     { printf '%sx%s\r\n1\r\nA-Z=1\r\n\r\n' "$size" "$size"; sed 's/$/\r/' "words.$list"; printf '\r\n'; } > list.EBR
-    for engine in complete qxw; do
+    scores=${score_file[$list]:-}
+    engines=(complete qxw)
+    [ -z "$scores" ] || engines=(complete complete+scores qxw)
+    for engine in "${engines[@]}"; do
       filled=0 none=0
+      : > means
       : > times
       : > cpus
       : > memory
       for seed in $(seq 1 "$seeds"); do
-        if [ "$engine" = complete ]; then
+        if [ "$engine" != qxw ]; then
+          extra=()
+          [ "$engine" = complete ] || extra=(--scores "$scores.SCO" --scores "$scores.BAN")
+          rm -f out.RTL
           timed "$fill" --engine complete --words list.EBR --grid "$grid" --output out.RTL \
-                --seed "$seed" --time-limit "$((limit * 30))"
+                --seed "$seed" --time-limit "$((limit * 30))" "${extra[@]}"
           mapfile -t rows < <(tr -d '\r' < out.RTL 2>/dev/null)
-          if [ "$status" -eq 0 ] && check_fill "words.$list" "${rows[@]}"; then filled=$((filled + 1))
+          if [ "$status" -eq 0 ] && check_fill "words.$list" "${rows[@]}"; then
+            filled=$((filled + 1))
+            [ -z "$scores" ] || mean_score "$scores" "${rows[@]}" >> means
           elif grep -q "no fill exists" run.out; then none=$((none + 1))
           else seconds=$limit cpu=$limit; fi
         else
@@ -119,6 +156,7 @@ for pattern in US11 US13 US15 EU11 EU13 EU15; do
             run.out "$grid")
           if [ "$status" -eq 0 ] && grep -q '^W0 ' run.out && check_fill "words.$list" "${rows[@]}"; then
             filled=$((filled + 1))
+            [ -z "$scores" ] || mean_score "$scores" "${rows[@]}" >> means
           elif [ "$status" -eq 4 ]; then none=$((none + 1))
           else seconds=$limit cpu=$limit; fi
         fi
@@ -126,8 +164,9 @@ for pattern in US11 US13 US15 EU11 EU13 EU15; do
         echo "$cpu" >> cpus
         echo "$kbytes" >> memory
       done
-      printf '| %s | %s | %s | %s | %s/%s | %s | %s | %s | %s | %s | %s |\n' "$pattern" "$list" \
-        "$(wc -l < "words.$list")" "$engine" "$filled" "$seeds" "$none" \
+      mean=$(awk '{ t += $1; n++ } END { if (n) printf "%.1f", t / n; else print "-" }' means)
+      printf '| %s | %s | %s | %s | %s/%s | %s | %s | %s | %s | %s | %s | %s |\n' "$pattern" "$list" \
+        "$(wc -l < "words.$list")" "$engine" "$filled" "$seeds" "$none" "$mean" \
         "$(percentile 50 cpus)" "$(percentile 90 cpus)" \
         "$(percentile 50 times)" "$(percentile 90 times)" "$(( $(percentile 50 memory) / 1024 ))"
     done

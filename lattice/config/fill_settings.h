@@ -14,6 +14,9 @@ struct FillSettings {
   bool pattern = false;
   bool completion = false;
   bool automatic = false;
+  // Words scoring less are left out of the arrow puzzle (F3): the magazine
+  // bar of the word scores.
+  int minScore = 50;
 };
 
 }  // namespace config

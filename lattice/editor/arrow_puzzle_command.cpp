@@ -106,9 +106,13 @@ void ShowSummary(Editor& e, const make::MakeResult& result) {
 
 }  // namespace
 
+// The editor's default bar is the one lattice-make takes.
+static_assert(config::FillSettings{}.minScore == words::kMagazineMinScore);
+
 void MakeArrowPuzzleInGrid(Editor& e) {
   if (!AskPuzzleSize(e)) return;
   make::ArrowWords words(e.app.letters, make::ArrowClueCell(e.app.printer), false);
+  words.SetMinimum(e.app.wordScores, e.app.fillSettings.minScore);
   make::MakeResult result;
   {
     PanelProgress progress(e);

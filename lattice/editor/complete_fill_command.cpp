@@ -45,6 +45,7 @@ void RunCompleteFillCommand(Editor& e, const fill::CompleteFillOptions& options)
     const StopKeysHint hint(e);
     fill::FillContext f(e.puzzle.working, e.app.letters, list, e.app.random, display);
     f.TakeSizeFromList();
+    f.scores = &e.app.wordScores;  // better words first, banned ones never
     result = fill::RunCompleteFill(f, e.console().clock, options);
   }
   for (int line = kFirstStatusLine; line <= kLastStatusLine; ++line) ClearStatus(e, line);

@@ -1,5 +1,7 @@
 #include "lattice/fill/batch_fill.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -16,6 +18,7 @@
 #include "lattice/puzzle/grid_file_format.h"
 #include "lattice/puzzle/puzzle_files.h"
 #include "lattice/words/word_list_file.h"
+#include "lattice/words/word_scores.h"
 #include "platform/escaped_text.h"
 #include "platform/random.h"
 
@@ -31,7 +34,17 @@ constexpr const char* kHelp =
     "Fills a crossword grid from a word list without a screen, as the editor's\n"
     "automatic fill does, and writes the grid as a grid file.\n"
     "\n"
-    "  --words FILE        word list file; its size line gives the puzzle size\n"
+    "  --words FILE        word list file; its size line gives the puzzle size.\n"
+    "                      A list of WORD;SCORE lines (or plain WORD lines) is\n"
+    "                      taken as well: its size comes from --size, else from\n"
+    "                      the grid; each word stands once, every letter weighs 1\n"
+    "  --size RxC          puzzle size of a WORD;SCORE list (rows 4..50, columns 4..60)\n"
+    "  --scores FILE       WORD;SCORE lines (a .BAN file: words never filled) that\n"
+    "                      score the words; later files override earlier ones\n"
+    "  --min-score N       only words scoring N or more, 0..100 (default 0); a\n"
+    "                      word scoring 0 is banned and never filled. Words no\n"
+    "                      file scores count 80. The complete fill tries\n"
+    "                      better-scored words first\n"
     "  --grid FILE         starting grid file (its blocks are the pattern with --pattern)\n"
     "  --output FILE       grid file to write\n"
     "  --table FILE.LCT    letter table: which characters are letters (default:\n"
@@ -65,6 +78,9 @@ constexpr const char* kHelp =
 
 struct Options {
   std::string words, grid, output, table;
+  std::vector<std::string> scoreFiles;
+  int minScore = 0;
+  int sizeRows = 0, sizeColumns = 0;  // --size; 0: none
   FillPlan plan;
   bool attemptsGiven = false;
   std::optional<std::uint64_t> seed;
@@ -97,6 +113,21 @@ std::string ParseArguments(const std::vector<std::string>& args, Options& o, boo
                             : a == "--table" ? o.table
                                              : o.output;
       if (!value(target) || target.empty()) return a + " needs a file name";
+    } else if (a == "--scores") {
+      if (!value(v) || v.empty()) return "--scores needs a file name";
+      o.scoreFiles.push_back(v);
+    } else if (a == "--min-score") {
+      if (!value(v) || !ParseInt(v, 0, words::kMaxScore, n))
+        return "--min-score takes a number from 0 to 100";
+      o.minScore = static_cast<int>(n);
+    } else if (a == "--size") {
+      long long rows = 0, columns = 0;
+      const std::size_t x = value(v) ? v.find_first_of("xX") : std::string::npos;
+      if (x == std::string::npos || !ParseInt(std::string_view(v).substr(0, x), 4, 50, rows) ||
+          !ParseInt(std::string_view(v).substr(x + 1), 4, 60, columns))
+        return "--size takes ROWSxCOLUMNS (rows 4..50, columns 4..60)";
+      o.sizeRows = static_cast<int>(rows);
+      o.sizeColumns = static_cast<int>(columns);
     } else if (a == "--variant") {
       if (!value(v) || (v != "B" && v != "F")) return "--variant takes B or F";
       o.plan.variant = v == "B" ? Variant::kB : Variant::kF;
@@ -188,6 +219,45 @@ void ReportSettled(std::ostream& err, std::string_view gridName,
     err << "lattice-fill: " << platform::EscapeControls(name) << ": " << text << "\n";
 }
 
+// A word list file starts with its puzzle size ("12x15"); anything else is
+// a list of WORD;SCORE or plain WORD lines.
+bool IsScoredWordList(platform::FileSystem& files, const std::string& name) {
+  std::string head;
+  bool cut = false;
+  if (platform::ReadWholeFile(files, name, head, 64, &cut) != 0) return false;
+  std::string_view line(head);
+  line = line.substr(0, line.find_first_of("\r\n"));
+  while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
+  const std::size_t x = line.find_first_of("xX");
+  const auto digits = [](std::string_view t) {
+    return !t.empty() && t.find_first_not_of(" 0123456789") == std::string_view::npos;
+  };
+  return x == std::string_view::npos || !digits(line.substr(0, x)) || !digits(line.substr(x + 1));
+}
+
+bool IsBanList(std::string_view name) {
+  const std::string_view ban = words::kBanExtension;
+  if (name.size() < ban.size()) return false;
+  const std::string_view end = name.substr(name.size() - ban.size());
+  return std::equal(end.begin(), end.end(), ban.begin(), [](char a, char b) {
+    return std::toupper(static_cast<unsigned char>(a)) == b;
+  });
+}
+
+// The words of a scored list: each stands once, every letter weighs 1.
+void TakeScoredWords(const std::vector<std::string>& listed, const config::LetterTable& letters,
+                     words::WordList& list) {
+  list.Clear();
+  list.SetAllWeights(0);
+  for (int ch = 0; ch < 256; ++ch)
+    if (letters.IsLetter(static_cast<unsigned char>(ch))) list.weights[static_cast<std::size_t>(ch)] = 1;
+  list.einmal = true;
+  list.BeginEdit();
+  for (const std::string& word : listed)
+    list.AddWord(word, false, 2, words::kMaxWordLength, letters);
+  list.EndEdit(letters);
+}
+
 }  // namespace
 
 bool LoadWordListFile(platform::InputFile& file, const config::LetterTable& letters,
@@ -242,8 +312,16 @@ int RunBatchFill(const std::vector<std::string>& args, platform::FileSystem& fil
       !config::LoadToolLetterTable(files, o.table, letters, tableFile, fault))
     return BadInput(err, tableFile, fault);
   words::WordList list;
+  words::WordScores scores;
+  std::vector<words::ScoreFileReading> readings;
   int openError = 0;
-  {
+  if (IsScoredWordList(files, o.words)) {
+    std::vector<std::string> listed;
+    readings.push_back(words::ReadScoredWordList(files, o.words, listed, scores));
+    if (readings.back().error != 0) return BadInput(err, o.words, "cannot be read");
+    TakeScoredWords(listed, letters, list);
+    if (list.Count() == 0) return BadInput(err, o.words, "the word list holds no word");
+  } else {
     std::unique_ptr<platform::InputFile> file = files.OpenRead(o.words, &openError);
     if (!file) return BadInput(err, o.words, "cannot be opened");
     std::string error;
@@ -251,6 +329,14 @@ int RunBatchFill(const std::vector<std::string>& args, platform::FileSystem& fil
     file->Close();
     if (!ok) return BadInput(err, o.words, error);
   }
+  for (const std::string& name : o.scoreFiles) {
+    readings.push_back(IsBanList(name) ? words::ReadBanFile(files, name, scores)
+                                       : words::ReadScoreFile(files, name, scores));
+    if (readings.back().error != 0) return BadInput(err, name, "cannot be read");
+  }
+  for (const words::ScoreFileReading& r : readings)
+    for (const std::string& line : words::BadLineReport(r))
+      err << "lattice-fill: " << platform::EscapeControls(line) << "\n";
   puzzle::Grid grid;
   {
     const puzzle::PuzzleFiles read = puzzle::ReadPuzzleFiles(files, o.grid, false);
@@ -259,16 +345,44 @@ int RunBatchFill(const std::vector<std::string>& args, platform::FileSystem& fil
       return BadInput(err, o.grid, read.gridOpened ? "cannot be read" : "cannot be opened");
     grid = read.grid;
   }
+  if (o.sizeRows > 0) {
+    list.rows = o.sizeRows;
+    list.columns = o.sizeColumns;
+  } else if (IsScoredWordList(files, o.words)) {
+    // No size line: the grid's extent is the puzzle.
+    puzzle::Puzzle extent(letters);
+    extent.working = grid;
+    extent.MarkExtentStale();
+    puzzle::UpdateExtent(extent);
+    list.rows = std::max(extent.usedRows, 4);
+    list.columns = std::max(extent.usedColumns, 4);
+  }
   if (const std::string outside = CellsOutside(grid, list.rows, list.columns); !outside.empty())
     return BadInput(err, o.grid, outside);
   if (o.plan.startRow > list.rows || o.plan.startColumn > list.columns)
     return BadInput(err, {}, "--start lies outside the puzzle size of the word list");
+
+  const int listed = list.Count();
+  words::DropWordsBelow(list, scores, o.minScore, letters);
+  if (list.Count() == 0) {
+    err << "lattice-fill: --min-score " << o.minScore << " leaves none of the " << listed
+        << " words of " << platform::EscapeControls(o.words) << "\n";
+    return kBatchNotFilled;
+  }
 
   platform::Random random(o.seed ? *o.seed : clock.NowMilliseconds());
   BatchDisplay display(clock, o.timeLimit);
   FillContext f(grid, letters, list, random, display);
   f.TakeSizeFromList();
   f.variant = o.plan.variant;
+  f.scores = &scores;
+  if (o.complete || o.plan.pattern) {
+    if (const std::string few = TooFewWordsForSlots(f); !few.empty()) {
+      err << "lattice-fill: too few words for the pattern: " << few << " (--min-score "
+          << o.minScore << ")\n";
+      return kBatchNotFilled;
+    }
+  }
   std::string summary;
   std::string notes;  // lines after the summary
   bool filled = false;

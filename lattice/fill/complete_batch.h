@@ -9,6 +9,10 @@ namespace fill {
 
 // Empty when the grid has something to fill, else why not.
 std::string CompleteFillRefusal(const FillContext& f);
+// Why the list cannot fill the open slots of the pattern: a length with
+// fewer words than slots (with the einmal flag) or with none; empty when
+// every length has enough.
+std::string TooFewWordsForSlots(const FillContext& f);
 
 // The result line without the time ("engine complete: filled, slots 78,
 // ..."); true when every slot was filled.

@@ -137,7 +137,7 @@ class Search {
 
 bool Search::Setup() {
   pattern_ = ExtractSlots(f_.grid, f_.letters, f_.rows, f_.columns);
-  index_ = std::make_unique<CandidateIndex>(f_.list, pattern_);
+  index_ = std::make_unique<CandidateIndex>(f_.list, pattern_, f_.scores, f_.minScore);
   const auto slots = pattern_.slots.size();
   result_.slots = static_cast<int>(slots);
   classOf_.assign(slots, nullptr);

@@ -12,6 +12,7 @@
 #include "lattice/config/letter_table.h"
 #include "lattice/puzzle/puzzle.h"
 #include "lattice/words/word_list.h"
+#include "lattice/words/word_scores.h"
 #include "platform/random.h"
 
 namespace fill {
@@ -63,6 +64,11 @@ struct FillContext {
   words::WordList& list;
   platform::Random& random;
   FillDisplay& display;
+  // Better-scored words are tried first where an engine orders its
+  // candidates, and words below minScore (a banned word always) are left
+  // out; nullptr: the list's own order, every word.
+  const words::WordScores* scores = nullptr;
+  int minScore = 0;
 
   int rows = 10;        // the puzzle size
   int columns = 10;

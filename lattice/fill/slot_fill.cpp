@@ -74,7 +74,12 @@ SlotPattern ExtractSlots(const puzzle::Grid& grid, const config::LetterTable& le
   return p;
 }
 
-CandidateIndex::CandidateIndex(const words::WordList& list, const SlotPattern& pattern) {
+// Scores within one step count as equal, so that the ease of the letters
+// still orders most words.
+constexpr int kScoreStep = 10;
+
+CandidateIndex::CandidateIndex(const words::WordList& list, const SlotPattern& pattern,
+                               const words::WordScores* scores, int minScore) {
   std::vector<bool> needed(words::kMaxWordLength + 1, false);
   for (const Slot& s : pattern.slots)
     if (s.length() <= words::kMaxWordLength) needed[static_cast<std::size_t>(s.length())] = true;
@@ -86,6 +91,7 @@ CandidateIndex::CandidateIndex(const words::WordList& list, const SlotPattern& p
     }
   for (const words::WordEntry* e = list.First(); e != nullptr; e = e->next) {
     if (e->length > words::kMaxWordLength || classOfLength_[e->length] < 0) continue;
+    if (scores && !scores->Passes(e->Word(), minScore)) continue;
     classes_[static_cast<std::size_t>(classOfLength_[e->length])].words.push_back(e);
     for (char ch : e->Word()) {
       const auto b = static_cast<unsigned char>(ch);
@@ -115,16 +121,20 @@ CandidateIndex::CandidateIndex(const words::WordList& list, const SlotPattern& p
             1.0;
     std::vector<double> ease(c.words.size(), 0.0);
     std::vector<int> weight(c.words.size(), 0);
-    for (std::size_t w = 0; w < c.words.size(); ++w)
+    std::vector<int> band(c.words.size(), 0);
+    for (std::size_t w = 0; w < c.words.size(); ++w) {
+      if (scores) band[w] = scores->Score(c.words[w]->Word()) / kScoreStep;
       for (std::size_t i = 0; i < n; ++i) {
         const auto b = static_cast<unsigned char>(c.words[w]->text[i]);
         ease[w] += std::log(frequency[i * k + static_cast<std::size_t>(ids_[b])]);
         weight[w] += list.weights[b];
       }
+    }
     std::vector<std::size_t> order(c.words.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
       if (weight[a] != weight[b]) return weight[a] > weight[b];
+      if (band[a] != band[b]) return band[a] > band[b];
       return ease[a] > ease[b];
     });
     std::vector<const words::WordEntry*> sorted;

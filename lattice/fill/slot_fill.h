@@ -14,6 +14,7 @@
 #include "lattice/config/letter_table.h"
 #include "lattice/puzzle/puzzle.h"
 #include "lattice/words/word_list.h"
+#include "lattice/words/word_scores.h"
 
 namespace fill {
 
@@ -65,9 +66,12 @@ struct LengthClass {
 class CandidateIndex {
  public:
   // Indexes the words of the lengths the pattern's slots need. Words are
-  // ordered by the sum of their letter weights, then by how common their
-  // letters are at their positions among the words of their length.
-  CandidateIndex(const words::WordList& list, const SlotPattern& pattern);
+  // ordered by the sum of their letter weights, then (given scores) by
+  // their score in steps of ten, then by how common their letters are at
+  // their positions among the words of their length. Given scores, words
+  // below the minimum and banned words are left out.
+  CandidateIndex(const words::WordList& list, const SlotPattern& pattern,
+                 const words::WordScores* scores = nullptr, int minScore = 0);
 
   // The class of a length, or nullptr when no slot has that length.
   const LengthClass* Class(int length) const;

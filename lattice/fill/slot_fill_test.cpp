@@ -51,6 +51,29 @@ TEST(SlotExtraction, AWhiteCellBetweenBlocksIsNoSlot) {
   EXPECT_EQ(p.CellCount(), 1);
 }
 
+// Scores order the words of a length in steps of ten, ahead of the ease of
+// their letters; a banned word is left out even at minimum 0, and the
+// minimum leaves out the words below it.
+TEST(CandidateIndex, BetterScoredWordsFirst) {
+  FillBench b({"AAA", "ABA", "BAB", "CAT", "ZZZ"}, 4, 4);
+  b.SetGrid({"   +", "++++"});
+  const SlotPattern p = ExtractSlots(b.grid, b.letters, 2, 4);
+  words::WordScores scores;
+  scores.Set("AAA", 30);
+  scores.Set("ABA", 39);  // the same step as AAA: ease decides
+  scores.Set("BAB", 0);
+  scores.Set("ZZZ", 95);
+  // CAT: unknown, the default score
+  const CandidateIndex index(b.list, p, &scores);
+  const LengthClass* three = index.Class(3);
+  ASSERT_NE(three, nullptr);
+  std::vector<std::string_view> order;
+  for (const words::WordEntry* e : three->words) order.push_back(e->Word());
+  EXPECT_EQ(order, (std::vector<std::string_view>{"ZZZ", "CAT", "AAA", "ABA"}));
+  const CandidateIndex above(b.list, p, &scores, 35);
+  EXPECT_EQ(above.Class(3)->Count(), 3);  // ZZZ, CAT, ABA
+}
+
 TEST(CandidateIndex, WordsOfTheSlotLengthsByPositionAndLetter) {
   FillBench b({"AB", "BA", "ABC", "CAB", "ABCD"}, 4, 4);
   b.SetGrid({"   +", "++++"});

@@ -29,13 +29,15 @@ void ArrowWords::Build() {
   if (!keepVulgar_) vulgar = words::VulgarWords(entries_, letters_);
   std::sort(vulgar.begin(), vulgar.end());
   list_.Clear();
-  vulgar_ = unclued_ = 0;
+  vulgar_ = unclued_ = belowMinimum_ = 0;
   list_.BeginEdit();
   for (const std::string_view w : entries_.Words()) {
     if (w.size() < 2 || w.size() > static_cast<std::size_t>(words::kMaxWordLength) ||
         !letters_.AllLetters(w))
       continue;
-    if (std::binary_search(vulgar.begin(), vulgar.end(), w)) {
+    if (scores_ && !scores_->Passes(w, minScore_)) {
+      ++belowMinimum_;
+    } else if (std::binary_search(vulgar.begin(), vulgar.end(), w)) {
       ++vulgar_;
     } else if (CluesOf(w).empty()) {
       ++unclued_;

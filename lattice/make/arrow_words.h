@@ -14,6 +14,7 @@
 #include "lattice/words/clue_entries.h"
 #include "lattice/words/clue_ranking.h"
 #include "lattice/words/word_list.h"
+#include "lattice/words/word_scores.h"
 #include "lattice/words/word_store.h"
 
 namespace make {
@@ -26,6 +27,14 @@ class ArrowWords {
  public:
   ArrowWords(const config::LetterTable& letters, const words::ClueCell& cell, bool keepVulgar)
       : letters_(letters), rules_{cell, words::LanguageOf(letters), {}}, keepVulgar_(keepVulgar) {}
+
+  // Only words the scores let pass with this minimum go into the list (a
+  // banned word never); set before Read or Build. Without it every word
+  // with a clue goes in.
+  void SetMinimum(const words::WordScores& scores, int minScore) {
+    scores_ = &scores;
+    minScore_ = minScore;
+  }
 
   // Reads every letter file of the word sets (what was read or added
   // before is dropped); false when the abort key ended the scan.
@@ -45,6 +54,8 @@ class ArrowWords {
   const config::LetterTable& Letters() const { return letters_; }
   int Vulgar() const { return vulgar_; }  // words left out as vulgar
   int Unclued() const { return unclued_; }  // words left out for want of a clue
+  int BelowMinimum() const { return belowMinimum_; }  // words left out by their score
+  int MinScore() const { return minScore_; }
 
  private:
   const config::LetterTable& letters_;
@@ -52,8 +63,11 @@ class ArrowWords {
   const bool keepVulgar_;
   words::ClueEntries entries_;
   words::WordList list_;
+  const words::WordScores* scores_ = nullptr;
+  int minScore_ = 0;
   int vulgar_ = 0;
   int unclued_ = 0;
+  int belowMinimum_ = 0;
 };
 
 }  // namespace make

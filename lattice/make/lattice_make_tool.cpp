@@ -1,5 +1,6 @@
 #include "lattice/make/lattice_make_tool.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <memory>
@@ -51,6 +52,10 @@ constexpr const char* kHelp =
     "                      the same seed gives the same puzzle\n"
     "  --time-limit S      gives up after S seconds of search, 1..86400 (default 300)\n"
     "  --keep-vulgar       also uses words the word files mark as vulgar\n"
+    "  --min-score N       only words scoring N or more, 0..100 (default 50, the\n"
+    "                      familiar words a magazine prints); scores come from\n"
+    "                      the path list's NAME.SCO and NAME.BAN, words they do\n"
+    "                      not name count 80, a banned word (0) is never used\n"
     "  --solution WORD     hides a solution word in the grid (numbered boxes below;\n"
     "                      the word itself only with the solution on page 2)\n"
     "  --title TEXT        the title over the puzzle and its solution (default: NAME\n"
@@ -71,6 +76,7 @@ struct Arguments {
   bool seedGiven = false;
   std::string output, grid, check, solution, title;
   bool keepVulgar = false;
+  int minScore = words::kMagazineMinScore;
   bool help = false;
 };
 
@@ -131,6 +137,10 @@ std::string ParseArguments(const std::vector<std::string>& args, Arguments& a) {
       }();
       if (!ok) return "--seed takes a number from 0 to 18446744073709551615";
       a.seedGiven = true;
+    } else if (arg == "--min-score") {
+      if (!value() || !ParseNumber(v, 0, words::kMaxScore, n))
+        return "--min-score takes a number from 0 to 100";
+      a.minScore = static_cast<int>(n);
     } else if (arg == "--time-limit") {
       if (!value() || !ParseNumber(v, 1, kMaxTimeLimitSeconds, n))
         return "--time-limit takes seconds from 1 to 86400";
@@ -149,6 +159,24 @@ std::string ParseArguments(const std::vector<std::string>& args, Arguments& a) {
     return "--output " + a.output +
            ": needs a name before the extension (not a folder, not a hidden name)";
   return {};
+}
+
+// A fill needs a choice of words for every cell: when the minimum score
+// leaves fewer words of a length that fits than this many per cell, the
+// run ends before the search (a word set that is small by itself is tried).
+constexpr int kMinWordsPerCell = 10;
+
+// Empty when the list holds enough words for the size, else what it holds.
+std::string TooFewWords(const words::WordList& list, const MakeOptions& o) {
+  const int longest = std::max(o.rows, o.columns);
+  int fitting = 0;
+  for (const words::WordEntry* e = list.First(); e != nullptr; e = e->next)
+    if (e->length <= longest) ++fitting;
+  const int needed = kMinWordsPerCell * o.rows * o.columns;
+  if (fitting >= needed) return {};
+  return std::to_string(fitting) + " words of 2 to " + std::to_string(longest) +
+         " letters; a " + std::to_string(o.rows) + " x " + std::to_string(o.columns) +
+         " puzzle needs at least " + std::to_string(needed);
 }
 
 int BadInput(std::ostream& err, std::string_view file, std::string_view text) {
@@ -314,8 +342,20 @@ int RunLatticeMake(const std::vector<std::string>& args, platform::FileSystem& f
   if (std::string failedFile, fault;
       !a.grid.empty() && !ReadPuzzleFiles(files, a.grid, false, p, failedFile, fault, err))
     return BadInput(err, failedFile, fault);
+  for (const words::ScoreFileReading& r : LoadWordScores(state)) {
+    if (r.error != 0) return BadInput(err, r.file, "cannot be read");
+    for (const std::string& line : words::BadLineReport(r))
+      err << "lattice-make: " << platform::EscapeControls(line) << "\n";
+  }
   ArrowWords words(state.letters, ArrowClueCell(state.printer), a.keepVulgar);
+  words.SetMinimum(state.wordScores, a.minScore);
   words.Read(state.wordStore);  // no key can stop the scan here
+  if (const std::string few = TooFewWords(words.List(), a.make);
+      words.BelowMinimum() > 0 && !few.empty()) {
+    out << "no arrow puzzle " << platform::EscapeControls(print.title) << ": --min-score "
+        << a.minScore << " leaves " << few << "\n";
+    return kMakeNoneFound;
+  }
   fill::ArrowFillProgress quiet;
   const MakeResult made = MakeArrowPuzzle(p, words, clock, a.make, quiet);
   const std::string name = platform::EscapeCp437Name(print.title);

@@ -234,11 +234,40 @@ TEST(LatticeMake, TheTitleIsTheOneGivenAndTheSolutionHasAPageOfItsOwn) {
   ::rmdir(directory);
 }
 
+// Scores of the path list: its NAME.SCO and NAME.BAN. A minimum that
+// leaves too few words ends the run at once; bad score lines are named and
+// the run goes on; a banned word never stands in a puzzle.
+TEST(LatticeMake, WordScoresSetWhichWordsAPuzzleTakes) {
+  WorkDirectory w;
+  ASSERT_EQ(w.Run(MakeArguments()), kMakeComplete) << w.err.str();
+  const std::string definitions = *w.files.Content("OUT.RTD");
+  const std::size_t entry = definitions.find("\r\n") + 2;
+  const std::string used = definitions.substr(entry, definitions.find('=', entry) - entry);
+
+  std::string allLow;
+  for (const std::string& line : SmallWordSetLines())
+    allLow += line.substr(0, line.find('=')) + ";10\r\n";
+  w.files.AddFile("TINY.SCO", allLow);
+  EXPECT_EQ(w.Run(MakeArguments()), kMakeNoneFound);
+  EXPECT_NE(w.out.str().find("--min-score 50 leaves 0 words of 2 to 8 letters"), std::string::npos)
+      << w.out.str();
+  EXPECT_EQ(*w.files.Content("OUT.RTD"), definitions);  // nothing written
+  EXPECT_EQ(w.Run(MakeArguments({"--min-score", "10"})), kMakeComplete) << w.out.str();
+
+  w.files.AddFile("TINY.SCO", "NOT A WORD;50\r\n");
+  w.files.AddFile("TINY.BAN", "# never\r\n" + used + "\r\n");
+  ASSERT_EQ(w.Run(MakeArguments({"--min-score", "0"})), kMakeComplete) << w.out.str();
+  EXPECT_EQ(w.err.str(),
+            "lattice-make: TINY.SCO:1: not a word of letters A-Z: NOT A WORD;50\n"
+            "lattice-make: TINY.SCO: 1 bad line skipped\n");
+  EXPECT_EQ(w.files.Content("OUT.RTD")->find("\r\n" + used + "="), std::string::npos) << used;
+}
+
 TEST(LatticeMake, HelpNamesEveryOption) {
   WorkDirectory w;
   EXPECT_EQ(w.Run({"--help"}), kMakeComplete);
   for (const char* option : {"--arrow", "--size", "--output", "--grid", "--seed", "--time-limit",
-                             "--keep-vulgar", "--solution", "--title", "--check"})
+                             "--keep-vulgar", "--min-score", "--solution", "--title", "--check"})
     EXPECT_NE(w.out.str().find(option), std::string::npos) << option;
 }
 

@@ -70,4 +70,12 @@ std::string LoadWorkDirectory(lattice::LatticeState& state, std::string_view pri
   return {};
 }
 
+std::vector<words::ScoreFileReading> LoadWordScores(lattice::LatticeState& state) {
+  state.wordScores = words::WordScores();
+  if (state.settings.databasePaths.empty()) return {};
+  return words::LoadPathListScores(state.files,
+                                   state.configDirectory + state.settings.databasePaths,
+                                   state.wordScores);
+}
+
 }  // namespace make

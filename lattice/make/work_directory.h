@@ -6,6 +6,7 @@
 // loaders report on the console's screen as they do at start-up.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "lattice/state/lattice_state.h"
 
@@ -16,5 +17,9 @@ namespace make {
 // `printer` in place of the configured one. Empty when all was loaded,
 // else one line naming the file at fault.
 std::string LoadWorkDirectory(lattice::LatticeState& state, std::string_view printer);
+
+// Reads the word scores of the configured path list (NAME.SCO, then
+// NAME.BAN, where they exist) into state.wordScores; what each file gave.
+std::vector<words::ScoreFileReading> LoadWordScores(lattice::LatticeState& state);
 
 }  // namespace make

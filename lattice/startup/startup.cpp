@@ -9,6 +9,7 @@
 #include "lattice/config/start_up_messages.h"
 #include "lattice/startup/command_line.h"
 #include "lattice/startup/main_menu.h"
+#include "lattice/words/word_scores.h"
 #include "lattice/words/word_set_menu.h"
 
 namespace lattice {
@@ -142,6 +143,11 @@ int RunLattice(LatticeState& state) {
   state.errorFlag = 0;
   if (!LoadMessages(state)) state.errorFlag = 1;
   if (state.errorFlag == 0) words::LoadWordSetsAtStartUp(state.wordStore, state.wordSetSpecs);
+  // Bad score lines are skipped; a missing score file leaves every word the
+  // default score.
+  if (!state.settings.databasePaths.empty())
+    words::LoadPathListScores(state.files, state.configDirectory + state.settings.databasePaths,
+                              state.wordScores);
   // A message file or word set that could not be loaded ends the program
   // before the menu; a script must be able to tell that from a normal end.
   code = state.errorFlag == 0 ? 0 : kExitNotLoaded;

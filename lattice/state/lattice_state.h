@@ -16,6 +16,7 @@
 #include "platform/random.h"
 #include "platform/system.h"
 #include "lattice/words/word_list.h"
+#include "lattice/words/word_scores.h"
 #include "lattice/words/word_store.h"
 
 namespace lattice {
@@ -57,6 +58,9 @@ struct LatticeState {
   words::WordStore wordStore{words::Env{console, files, settings, letters, exclusions, errorFlag,
                                         abbreviationsOff, baseName, configDirectory, system}};
   words::WordList wordList;
+  // How good each word is as a fill entry, from the path list's score file
+  // and ban list; every fill takes its minimum from here.
+  words::WordScores wordScores;
 
   // The printer ports the print commands write to, attached by the entry
   // point; without them every port reports a time-out.

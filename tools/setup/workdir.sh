@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Prepares a work directory from the built shipped defaults (configuration,
 # messages, printer definitions, letter tables, word sets, path lists, word
-# lists): files missing there are copied in; files already there (saved
+# lists, word scores and ban lists): files missing there are copied in; files already there (saved
 # configuration, grids, word lists, edited dictionaries) are never
 # overwritten.
 #   workdir.sh BUILT_DATA_DIR LANGUAGE WORK_DIR
@@ -11,7 +11,7 @@ mkdir -p "$work"
 copy_missing() {  # copy_missing SOURCE_DIR: one cp for all files missing
   local dir=$1 f missing=()
   [ -d "$dir" ] || return 0
-  for f in "$dir"/*.CFG "$dir"/*.HLP "$dir"/*.PRT "$dir"/*.LCT "$dir"/*.DAT "$dir"/*.PTH "$dir"/*.EBR; do
+  for f in "$dir"/*.CFG "$dir"/*.HLP "$dir"/*.PRT "$dir"/*.LCT "$dir"/*.DAT "$dir"/*.PTH "$dir"/*.EBR "$dir"/*.SCO "$dir"/*.BAN; do
     [ -f "$f" ] || continue
     [ -e "$work/${f##*/}" ] || missing+=("$f")
   done

@@ -39,6 +39,9 @@ std::string CheckOptions(const BuildOptions& options) {
     if (list.rows < 4 || list.rows > 50 || list.columns < 4 || list.columns > 60)
       return "word list " + list.name + ": puzzle size must be 4..50 rows by 4..60 columns";
   }
+  if (!options.scoreFile.empty() && !IsDosName(options.scoreFile, 8))
+    return "score file name \"" + options.scoreFile + "\" must be 1 to 8 characters A-Z, 0-9 or _";
+  if (options.scoresOnly && options.scoreFile.empty()) return "scores only, but no score file named";
   if (options.maxClues < 1 || options.maxClues > kMaxWordSets)
     return "clues per word must be 1 to " + std::to_string(kMaxWordSets);
   if (options.maxEntriesPerFile < 1) return "entries per letter file must be at least 1";
@@ -139,10 +142,27 @@ BuildResult BuildWordSets(platform::FileSystem& fs, const BuildOptions& options,
   report.duplicateEntries = layout.duplicateEntries;
   report.setsPerRank = layout.setsPerRank;
 
+  if (!options.scoreFile.empty()) {
+    ScoringSources sources;
+    sources.language = options.language;
+    SourceError error;
+    if ((!options.frequencyList.empty() &&
+         !ReadFrequencyList(fs, options.frequencyList, sources, error)) ||
+        (!options.spellingList.empty() &&
+         !ReadSpellingList(fs, options.spellingList, sources, error)) ||
+        (!options.banList.empty() && !ReadBanList(fs, options.banList, sources, error)))
+      return {BuildStatus::kBadInput, error.Text()};
+    report.scoring = ScoreWords(words, sources);
+  }
+
   // Every file goes into one batch: all are replaced, or none.
   OutputBatch batch(fs);
-  const std::size_t fileCount = layout.sets.size() * 27 + (options.pathList.empty() ? 0 : 1) +
-                                options.wordLists.size();
+  const bool wordSets = !options.scoresOnly;
+  const std::size_t fileCount =
+      (wordSets ? layout.sets.size() * 27 + (options.pathList.empty() ? 0 : 1) +
+                      options.wordLists.size()
+                : 0) +
+      (options.scoreFile.empty() ? 0 : 1);
   const auto add = [&](const std::string& name, bool compact,
                        const std::function<void(wordfile::EntryWriter&)>& fill) -> BuildResult {
     if (progress && !progress({BuildProgress::Stage::kWriting, name, batch.Size(), fileCount}))
@@ -159,7 +179,7 @@ BuildResult BuildWordSets(platform::FileSystem& fs, const BuildOptions& options,
       for (const std::string& line : lines) writer.Write(line);
     };
   };
-  for (std::size_t set = 0; set < layout.sets.size(); ++set) {
+  for (std::size_t set = 0; wordSets && set < layout.sets.size(); ++set) {
     const std::string base = SetName(options, set);
     report.wordSets.push_back(base);
     for (int letter = 0; letter < 26; ++letter) {
@@ -178,20 +198,26 @@ BuildResult BuildWordSets(platform::FileSystem& fs, const BuildOptions& options,
     BuildResult result = add(base + "_.DAT", false, writeLines(abbreviationLines));
     if (result.status != BuildStatus::kDone) return result;
   }
-  if (!options.pathList.empty()) {
+  if (wordSets && !options.pathList.empty()) {
     std::vector<std::string> lines;
     for (const std::string& base : report.wordSets) lines.push_back(options.pathPrefix + base);
     lines.insert(lines.end(), options.pathListAlso.begin(), options.pathListAlso.end());
     BuildResult result = add(options.pathList + ".PTH", false, writeLines(lines));
     if (result.status != BuildStatus::kDone) return result;
   }
-  for (const WordListSpec& list : options.wordLists) {
+  for (const WordListSpec& list : wordSets ? options.wordLists : std::vector<WordListSpec>{}) {
     std::size_t count = 0;
     const std::vector<std::string> lines =
         WordListFileLines(list, words, options.maxWordListWords, &count);
     BuildResult result = add(list.name + ".EBR", false, writeLines(lines));
     if (result.status != BuildStatus::kDone) return result;
     report.wordListFiles.emplace_back(list.name + ".EBR", count);
+  }
+
+  if (!options.scoreFile.empty()) {
+    BuildResult result = add(options.scoreFile + ".SCO", false, writeLines(report.scoring.lines));
+    if (result.status != BuildStatus::kDone) return result;
+    report.scoring.lines.clear();
   }
 
   report.filesWritten = batch.Size();
@@ -202,7 +228,7 @@ BuildResult BuildWordSets(platform::FileSystem& fs, const BuildOptions& options,
   }
 
   // Word sets of an earlier, larger build would be read with the new ones.
-  for (std::size_t set = layout.sets.size(); set < kMaxWordSets; ++set) {
+  for (std::size_t set = layout.sets.size(); wordSets && set < kMaxWordSets; ++set) {
     const std::string base = SetName(options, set);
     for (char letter : std::string_view("ABCDEFGHIJKLMNOPQRSTUVWXYZ_")) {
       const std::string name = JoinName(options.outputDirectory, base + letter + ".DAT");

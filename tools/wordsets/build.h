@@ -16,6 +16,7 @@
 #include "tools/wordsets/abbreviations.h"
 #include "tools/wordsets/dictionary.h"
 #include "tools/wordsets/word_list_file.h"
+#include "tools/wordsets/word_scoring.h"
 
 namespace wordsets {
 
@@ -40,6 +41,13 @@ struct BuildOptions {
   std::size_t maxClues = 3;
   std::size_t maxWordListWords = 30000;
   std::size_t maxWordLength = 40;
+  // The score file NAME.SCO (empty: none), from a frequency list, a
+  // spelling list and a ban list (each optional).
+  std::string scoreFile;
+  std::string frequencyList;
+  std::string spellingList;
+  std::string banList;
+  bool scoresOnly = false;  // write the score file alone, no word set files
 };
 
 // Where a build stands, for a progress display.
@@ -73,6 +81,7 @@ struct BuildReport {
   std::string largestFile;             // the letter file with most entries
   std::size_t largestFileEntries = 0;
   std::vector<std::pair<std::string, std::size_t>> wordListFiles;  // name, words
+  WordScoring scoring;  // its lines are dropped once written
   std::size_t filesWritten = 0;
   // After kWriteFailed: the files already replaced (none unless a rename
   // failed part-way).

@@ -350,6 +350,44 @@ TEST_F(BuildTest, RemovesWordSetsOfAnEarlierLargerBuild) {
   EXPECT_EQ(files.count("OTHER1A.DAT"), 1u);
 }
 
+TEST_F(BuildTest, ScoresOnlyWritesTheScoreFileAndLeavesTheWordSets) {
+  platform::MemoryFileSystem fs;
+  AddSources(fs, Fixture("thesaurus_de.dat"), Fixture("words.txt"));
+  ASSERT_EQ(Build(fs, GermanOptions()).status, BuildStatus::kDone);
+  const std::map<std::string, std::string> before = OutputFiles(fs);
+  fs.AddFile("/src/freq.txt", "haus 100\n");
+  fs.AddFile("/src/ban.txt", "# never\r\nHAUS\r\n");
+  BuildOptions options = GermanOptions();
+  options.scoreFile = "DEUTSCH";
+  options.frequencyList = "/src/freq.txt";
+  options.banList = "/src/ban.txt";
+  options.scoresOnly = true;
+  fs.AddFile(kOldFile, kOldContent);  // a word set file the build must not touch
+  ASSERT_EQ(Build(fs, options).status, BuildStatus::kDone);
+  std::map<std::string, std::string> after = OutputFiles(fs);
+  const std::string scores = after["DEUTSCH.SCO"];
+  after.erase("DEUTSCH.SCO");
+  std::map<std::string, std::string> expected = before;
+  expected["DEWORT1A.DAT"] = kOldContent;
+  EXPECT_EQ(after, expected);
+  EXPECT_EQ(std::count(scores.begin(), scores.end(), '\n'), report_.words);
+  EXPECT_NE(scores.find("HAUS;0\r\n"), std::string::npos);
+  EXPECT_EQ(report_.scoring.banned, 1);
+}
+
+TEST_F(BuildTest, AFaultyBanListIsNamedAndNothingIsWritten) {
+  platform::MemoryFileSystem fs;
+  AddSources(fs, Fixture("thesaurus_de.dat"), Fixture("words.txt"));
+  fs.AddFile("/src/ban.txt", "SS\r\nnot one\r\n");
+  BuildOptions options = GermanOptions();
+  options.scoreFile = "DEUTSCH";
+  options.banList = "/src/ban.txt";
+  const BuildResult result = Build(fs, options);
+  EXPECT_EQ(result.status, BuildStatus::kBadInput);
+  EXPECT_EQ(result.error, "/src/ban.txt:2: not a word of letters A-Z");
+  EXPECT_TRUE(OutputFiles(fs).empty());
+}
+
 TEST_F(BuildTest, StoppingWritesNothing) {
   platform::MemoryFileSystem fs;
   AddSources(fs, Fixture("thesaurus_de.dat"), Fixture("words.txt"));

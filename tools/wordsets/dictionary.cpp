@@ -8,6 +8,7 @@
 #include "common/wordfile/folds.h"
 #include "tools/wordsets/source_text.h"
 #include "tools/wordsets/thesaurus_term.h"
+#include "tools/wordsets/word_forms.h"
 
 namespace wordsets {
 
@@ -88,7 +89,12 @@ void Dictionary::Add(const ThesaurusEntry& entry) {
     for (const std::string& raw : entry.meanings[m].terms) {
       meanings[m].push_back(ParseThesaurusTerm(raw));
       const std::optional<std::string> folded = FoldWord(meanings[m].back().bare);
-      if (folded) ++occurrences_[*folded];
+      if (folded) {
+        ++occurrences_[*folded];
+        forms_[*folded] |= static_cast<std::uint8_t>(
+            FormShape(meanings[m].back().bare) |
+            (HasRestrictingMarker(meanings[m].back().text) ? kMarkedForm : kPlainForm));
+      }
       isWord[m].push_back(record != nullptr && folded == word);
     }
   }
@@ -164,6 +170,7 @@ void Dictionary::Add(const WordListLine& line) {
   Record* record = RecordFor(line.word, word);
   if (record == nullptr) return;
   ++occurrences_[word];
+  forms_[word] |= static_cast<std::uint8_t>(FormShape(line.word) | kPlainForm);
   ++counts_.termsRead;
   std::string clue;
   if (!Accept(line.clue, word, clue)) return;
@@ -181,14 +188,16 @@ std::vector<WordClues> Dictionary::Finish() {
       ++counts_.wordsWithoutClue;
       continue;
     }
-    WordClues entry{word, {}, 0};
+    WordClues entry{word, {}, 0, 0};
     for (Candidate& candidate : record.clues) entry.clues.push_back(std::move(candidate.clue));
     const auto found = occurrences_.find(word);
     if (found != occurrences_.end()) entry.occurrences = found->second;
+    if (const auto shape = forms_.find(word); shape != forms_.end()) entry.forms = shape->second;
     result.push_back(std::move(entry));
   }
   words_.clear();
   occurrences_.clear();
+  forms_.clear();
   std::sort(result.begin(), result.end(),
             [](const WordClues& a, const WordClues& b) { return a.word < b.word; });
   return result;

@@ -30,6 +30,7 @@ struct WordClues {
   std::string word;                // A..Z
   std::vector<std::string> clues;  // code page 437, best first, at least one
   std::uint32_t occurrences = 0;   // how often the word stands in the sources
+  std::uint8_t forms = 0;          // FormBits: how the sources write it
 };
 
 struct DictionaryCounts {
@@ -110,6 +111,7 @@ class Dictionary {
   Options options_;
   std::unordered_map<std::string, Record> words_;
   std::unordered_map<std::string, std::uint32_t> occurrences_;
+  std::unordered_map<std::string, std::uint8_t> forms_;
   DictionaryCounts counts_;
 };
 

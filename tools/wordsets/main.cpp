@@ -20,6 +20,8 @@ constexpr const char* kUsage =
     "                [--path-list NAME] [--path-prefix TEXT] [--path-list-also WORDSET]...\n"
     "                [--word-list ROWSxCOLUMNS:NAME]...\n"
     "                [--max-entries N] [--max-clues N] [--max-words N] [--max-word-length N]\n"
+    "                [--scores NAME [--frequency FILE] [--spelling FILE] [--ban FILE]\n"
+    "                 [--scores-only]]\n"
     "                [--quiet] (--thesaurus FILE | --list FILE)...\n"
     "\n"
     "  --thesaurus FILE   a MyThes thesaurus (.dat, UTF-8)\n"
@@ -34,7 +36,12 @@ constexpr const char* kUsage =
     "  --max-entries N    entries per letter file (default 8000, the sorter's limit)\n"
     "  --max-clues N      clues per word (default 3)\n"
     "  --max-words N      words per word list file (default 30000)\n"
-    "  --max-word-length N  longest word kept (default 40)\n";
+    "  --max-word-length N  longest word kept (default 40)\n"
+    "  --scores NAME      also write NAME.SCO: WORD;SCORE lines, 0 (banned) to 100\n"
+    "  --frequency FILE   \"word count\" lines, most frequent first (UTF-8)\n"
+    "  --spelling FILE    the language's spelling list, a word a line (UTF-8)\n"
+    "  --ban FILE         words that score 0, a word a line (code page 437)\n"
+    "  --scores-only      write NAME.SCO alone, leave the word set files as they are\n";
 
 volatile std::sig_atomic_t interrupted = 0;
 
@@ -125,7 +132,16 @@ void PrintReport(const wordsets::BuildOptions& options, const wordsets::BuildRep
               report.largestFileEntries, options.maxEntriesPerFile);
   for (const auto& [name, count] : report.wordListFiles)
     std::printf("word list %s: %zu words\n", name.c_str(), count);
-  if (!options.pathList.empty()) std::printf("path list: %s.PTH\n", options.pathList.c_str());
+  if (!options.pathList.empty() && !options.scoresOnly)
+    std::printf("path list: %s.PTH\n", options.pathList.c_str());
+  if (!options.scoreFile.empty()) {
+    std::printf("scores %s.SCO: %ld banned; words per score band:", options.scoreFile.c_str(),
+                report.scoring.banned);
+    for (int band = 0; band < wordsets::kScoreBands; ++band)
+      std::printf(" %d-%d %ld", band * 10, band == wordsets::kScoreBands - 1 ? 100 : band * 10 + 9,
+                  report.scoring.bands[static_cast<std::size_t>(band)]);
+    std::printf("\n");
+  }
   std::printf("files written: %zu in %s\n", report.filesWritten,
               options.outputDirectory.empty() ? "." : options.outputDirectory.c_str());
   std::printf("time: %.2f s\n", seconds);
@@ -144,6 +160,9 @@ int main(int argc, char** argv) {
     bool ok = true;
     if (arg == "--quiet") {
       quiet = true;
+      continue;
+    } else if (arg == "--scores-only") {
+      options.scoresOnly = true;
       continue;
     } else if (arg == "--help") {
       std::fputs(kUsage, stdout);
@@ -167,6 +186,14 @@ int main(int argc, char** argv) {
       options.baseName = value;
     } else if (arg == "--output") {
       options.outputDirectory = value;
+    } else if (arg == "--scores") {
+      options.scoreFile = value;
+    } else if (arg == "--frequency") {
+      options.frequencyList = value;
+    } else if (arg == "--spelling") {
+      options.spellingList = value;
+    } else if (arg == "--ban") {
+      options.banList = value;
     } else if (arg == "--path-list") {
       options.pathList = value;
     } else if (arg == "--path-prefix") {
