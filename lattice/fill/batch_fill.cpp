@@ -376,7 +376,9 @@ int RunBatchFill(const std::vector<std::string>& args, platform::FileSystem& fil
   f.TakeSizeFromList();
   f.variant = o.plan.variant;
   f.scores = &scores;
-  if (o.complete || o.plan.pattern) {
+  // Said at once only when the minimum took the words away; a list that
+  // is short by itself is the search's to find out.
+  if ((o.complete || o.plan.pattern) && list.Count() < listed) {
     if (const std::string few = TooFewWordsForSlots(f); !few.empty()) {
       err << "lattice-fill: too few words for the pattern: " << few << " (--min-score "
           << o.minScore << ")\n";

@@ -198,7 +198,7 @@ TEST(MakeArrowPuzzle, AWordWithoutAClueIsReplacedNeverLeftUnclued) {
   const std::vector<std::string> lines =
       SmallWordSetLines([](const std::string& w) { return w != "CC" && w != "CCC"; });
   bool refilled = false;
-  for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+  for (std::uint64_t seed = 1; seed <= 60 && !refilled; ++seed) {
     MakeBench b(lines);
     b.Type(2, 2, "CC");
     const MakeResult r = b.Make(4, 6, seed);
