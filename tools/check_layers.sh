@@ -64,23 +64,27 @@ while IFS= read -r dir; do
   fi
 done < <(sources | awk -F/ 'NF > 1 { print $1 } $1 == "lattice" && NF > 2 { print $1 "/" $2 }' | sort -u)
 
-while IFS= read -r file; do
+# First two steps of a path: "lattice/fill/x.h" -> "lattice/fill".
+two_steps() { local rest=${1#*/}; REPLY=${1%%/*}/${rest%%/*}; }
+
+while IFS= read -r line; do
+  file=${line%%:*}
+  target=${line#*:#include \"}
+  target=${target%\"}
   top=${file%%/*}
+  target_top=${target%%/*}
   [ -n "${may_include[$top]+set}" ] || continue
-  inner=$(cut -d/ -f1-2 <<<"$file")
-  while IFS= read -r target; do
-    target_top=${target%%/*}
-    target_inner=$(cut -d/ -f1-2 <<<"$target")
-    if [ "$target_top" != "$top" ] && ! in_list "$target_top" "${may_include[$top]}"; then
-      echo "$file -> $target_top/"
-      faults=1
-    elif [ "$top" = lattice ] && [ "$target_top" = lattice ] && [ "$target_inner" != "$inner" ] &&
-         ! in_list "${target_inner#lattice/}" "${may_include[$inner]:-}"; then
-      echo "$file -> $target_inner/"
-      faults=1
-    fi
-  done < <(grep -o '^#include "[a-z_]*/[^"]*"' "$file" | cut -d'"' -f2 | sort -u)
-done < <(sources | grep /)
+  two_steps "$file"; inner=$REPLY
+  two_steps "$target"; target_inner=$REPLY
+  if [ "$target_top" != "$top" ] && ! in_list "$target_top" "${may_include[$top]}"; then
+    echo "$file -> $target_top/"
+    faults=1
+  elif [ "$top" = lattice ] && [ "$target_top" = lattice ] && [ "$target_inner" != "$inner" ] &&
+       ! in_list "${target_inner#lattice/}" "${may_include[$inner]:-}"; then
+    echo "$file -> $target_inner/"
+    faults=1
+  fi
+done < <(sources | grep / | xargs -r grep -o -H '^#include "[a-z_]*/[^"]*"' | sort -u)
 
 if [ "$faults" = 0 ]; then
   echo "layers: platform < common < lattice lexedit lexsort < tools tests bench data"
