@@ -196,7 +196,8 @@ TEST(ClueMarkers, PrintedAsAPuzzlePageWritesThem) {
 }
 
 TEST(PuzzleClueSet, NoClueTwiceAndNoWordsCluingEachOther) {
-  PuzzleClueSet set(testing_support::ShippedGermanLetters());
+  const config::LetterTable letters = testing_support::ShippedGermanLetters();
+  PuzzleClueSet set(letters);
   EXPECT_EQ(set.Take("ALOHA", {"ciao", "Gru" + std::string(1, '\xE1')}), "ciao");
   EXPECT_EQ(set.Take("CIAO", {"aloha", "Ade"}), "Ade") << "a circular pair";
   EXPECT_EQ(set.Take("TSCHAU", {"Ade", "Tsch" + std::string(1, kUe) + "s"}),

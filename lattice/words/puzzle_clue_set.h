@@ -13,7 +13,9 @@ namespace words {
 
 class PuzzleClueSet {
  public:
+  // Keeps a reference: `letters` must outlive the set.
   explicit PuzzleClueSet(const config::LetterTable& letters) : letters_(letters) {}
+  PuzzleClueSet(config::LetterTable&&) = delete;
 
   // Records a clue the puzzle keeps whatever the rules (the user's own).
   void Keep(std::string_view word, std::string_view clue);
