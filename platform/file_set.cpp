@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <optional>
 
+#include "platform/dos_name.h"
+
 namespace platform {
 namespace {
 
@@ -35,13 +37,6 @@ std::string WithoutDirectory(std::string_view name) {
   return std::string(slash == std::string_view::npos ? name : name.substr(slash + 1));
 }
 
-bool SameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; };
-           return lower(x) == lower(y);
-         });
-}
-
 // A process number, maybe with an attempt: "4711", "4711-2".
 bool IsTag(std::string_view tag) {
   const std::size_t dash = tag.find('-');
@@ -57,8 +52,8 @@ bool IsTag(std::string_view tag) {
 std::optional<std::string_view> TagOf(std::string_view name, std::string_view member,
                                       std::string_view kind) {
   if (name.size() < member.size() + kind.size() + 3 ||
-      !SameName(name.substr(0, member.size()), member) || name[member.size()] != '.' ||
-      !SameName(name.substr(name.size() - kind.size()), kind) ||
+      !SameDosName(name.substr(0, member.size()), member) || name[member.size()] != '.' ||
+      !SameDosName(name.substr(name.size() - kind.size()), kind) ||
       name[name.size() - kind.size() - 1] != '.')
     return std::nullopt;
   const std::string_view tag =
@@ -109,10 +104,10 @@ PairText ParsePairText(std::string_view bytes, const std::vector<std::string>& m
     const std::string_view backup =
         secondBar == std::string_view::npos ? std::string_view() : line.substr(secondBar + 1);
     const bool member = std::any_of(members.begin(), members.end(), [&](const std::string& m) {
-      return SameName(WithoutDirectory(m), target);
+      return SameDosName(WithoutDirectory(m), target);
     });
     const bool twice = std::any_of(targets.begin(), targets.end(), [&](const std::string& t) {
-      return SameName(t, directory + std::string(target));
+      return SameDosName(t, directory + std::string(target));
     });
     if (!member || twice || !TagOf(temporary, target, kTemporaryKind) ||
         (!backup.empty() && TagOf(backup, target, kBackupKind) != tag))
@@ -253,7 +248,7 @@ int FileSet::Commit(const std::vector<FileReplacement*>& files) {
   int error = 0;
   for (FileReplacement* f : files) {
     const bool member = std::any_of(members_.begin(), members_.end(),
-                                    [f](const std::string& m) { return SameName(m, f->Name()); });
+                                    [f](const std::string& m) { return SameDosName(m, f->Name()); });
     if (error == 0 && !member) error = doserr::kAccessDenied;
     if (const int closeError = f->Close(); error == 0) error = closeError;
   }
