@@ -30,6 +30,9 @@ wait_for() {
 session=e2e
 start() {
   rm -f "$work/pid" "$work/before" "$work/after" "$work/stderr"
+  # A server told to go may still hold the socket: a new session would
+  # reach it as it exits.
+  for _ in $(seq 100); do tmux_ list-sessions >/dev/null 2>&1 || break; sleep 0.1; done
   tmux_ -f /dev/null new-session -d -x 80 -y 25 -s "$session" \
     "cd '$work/run' && stty -g > '$work/before'; \
      TERM=xterm-256color LANG=C.UTF-8 sh -c 'echo \$\$ > \"$work/pid\"; exec \"$bin/lattice\" 2>\"$work/stderr\"'; \
